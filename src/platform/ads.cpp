@@ -1,0 +1,93 @@
+#include "ads.h"
+
+#include <algorithm>
+
+namespace pf {
+
+const std::vector<HouseAds::Promo>& HouseAds::Promos() {
+  static const std::vector<Promo> promos = {
+      {"¿Se armó la previa?", "Invitá a tus amigos a jugar: el que pierde pone el hielo."},
+      {"Tomá con cabeza", "Tomá agua entre ronda y ronda. Tu yo de mañana te lo agradece."},
+      {"Si tomás, no manejes", "Volvé en taxi, en bondi o quedate a dormir en el sillón."},
+      {"¿Te quedaste sin ideas?", "Escribí tus propios Yo nunca y que nadie se salve."},
+      {"Cargá el celu", "Cinco juegos, una sola batería. Enchufalo antes de la joda."},
+  };
+  return promos;
+}
+
+void HouseAds::Initialize(const std::string&) { log.push_back("init"); }
+
+AdSdk::Handle HouseAds::CreateBanner(const std::string&, int, int, bool) {
+  log.push_back("banner.create");
+  ads_.push_back({next_, true, State::Created, 0, -1});
+  return next_++;
+}
+
+AdSdk::Handle HouseAds::CreateInterstitial(const std::string&) {
+  log.push_back("interstitial.create");
+  ads_.push_back({next_, false, State::Created, 0, -1});
+  return next_++;
+}
+
+HouseAds::Ad* HouseAds::find(Handle h) {
+  auto it = std::find_if(ads_.begin(), ads_.end(), [h](const Ad& a) { return a.handle == h; });
+  return it == ads_.end() ? nullptr : &*it;
+}
+
+void HouseAds::startLoad(Handle h) {
+  if (Ad* a = find(h); a && a->state != State::Destroyed) {
+    a->state = State::Loading;
+    a->left = loadSeconds;
+  }
+}
+
+void HouseAds::LoadBanner(Handle h, const AdRequest&) {
+  log.push_back("banner.load");
+  startLoad(h);
+}
+
+void HouseAds::LoadInterstitial(Handle h, const AdRequest&) {
+  log.push_back("interstitial.load");
+  startLoad(h);
+}
+
+void HouseAds::DestroyBanner(Handle h) {
+  log.push_back("banner.destroy");
+  if (Ad* a = find(h)) a->state = State::Destroyed;
+  std::erase_if(ads_, [](const Ad& a) { return a.state == State::Destroyed; });
+}
+
+void HouseAds::ShowInterstitial(Handle h) {
+  log.push_back("interstitial.show");
+  Ad* a = find(h);
+  if (a && a->state == State::Loaded && shownPromo_ < 0) shownPromo_ = a->promo;
+}
+
+void HouseAds::DestroyInterstitial(Handle h) {
+  log.push_back("interstitial.destroy");
+  if (Ad* a = find(h)) a->state = State::Destroyed;  // an advert on display stays up
+  std::erase_if(ads_, [](const Ad& a) { return a.state == State::Destroyed; });
+}
+
+void HouseAds::Tick(double seconds) {
+  for (Ad& a : ads_) {
+    if (a.state != State::Loading) continue;
+    a.left -= seconds;
+    if (a.left > 0) continue;
+    bool fails = rng_.Range(0.0f, 1.0f) < failChance;
+    a.state = fails ? State::Failed : State::Loaded;
+    a.promo = rng_.Range(0, static_cast<int>(Promos().size()));
+  }
+}
+
+int HouseAds::bannerShown() const {
+  for (auto it = ads_.rbegin(); it != ads_.rend(); ++it)
+    if (it->banner && it->state == State::Loaded) return it->promo;
+  return -1;
+}
+
+int HouseAds::liveBanners() const {
+  return static_cast<int>(std::count_if(ads_.begin(), ads_.end(), [](const Ad& a) { return a.banner; }));
+}
+
+}  // namespace pf

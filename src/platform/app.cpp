@@ -1,0 +1,265 @@
+#include "app.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+// ---- Scene ---------------------------------------------------------------
+
+Object& Scene::Create(std::string name, Object* parent) {
+  auto o = std::make_unique<Object>(*this, std::move(name), app_.NewObjectId());
+  Object& ref = *o;
+  ref.parent_ = parent;
+  if (parent) parent->children_.push_back(&ref);
+  byId_[ref.id()] = &ref;
+  objects_.push_back(std::move(o));
+  return ref;
+}
+
+Object& Scene::CloneInto(const Object& from, Object* parent) {
+  Object& o = Create(from.name_, parent);
+  o.active_ = from.active_;
+  o.pos_ = from.pos_;
+  o.rot_ = from.rot_;
+  o.scale_ = from.scale_;
+  o.w_ = from.w_;
+  o.h_ = from.h_;
+  o.kind_ = from.kind_;
+  o.text_ = from.text_;
+  o.sprite_ = from.sprite_;
+  o.style_ = from.style_;
+  o.label_ = from.label_;
+  o.placeholder_ = from.placeholder_;
+  o.fontSize_ = from.fontSize_;
+  o.color_ = from.color_;
+  o.maxLength_ = from.maxLength_;
+  o.layout_ = from.layout_;
+  o.spacing_ = from.spacing_;
+  o.onClick_ = from.onClick_;
+  o.onChange_ = from.onChange_;
+  o.col2d_ = from.col2d_;
+  o.radius_ = from.radius_;
+  o.colOffset_ = from.colOffset_;
+  o.poly_ = from.poly_;
+  o.box3d_ = from.box3d_;
+  o.layer = from.layer;
+  o.interpolate = from.interpolate;
+  for (auto& c : from.components_) {
+    auto copy = c->clone_(*c);
+    copy->clone_ = c->clone_;
+    copy->awoken_ = copy->started_ = false;
+    o.Attach(std::move(copy));
+  }
+  // A binding to the original itself points at the copy.
+  if (o.onClick_.target == &from) o.onClick_.target = &o;
+  for (Object* child : from.children_) {
+    Object& c = CloneInto(*child, &o);
+    if (c.onClick_.target == &from) c.onClick_.target = &o;
+  }
+  return o;
+}
+
+Object& Scene::Clone(const Object& original, Object* parent) {
+  Object& o = CloneInto(original, parent);
+  if (o.activeInHierarchy()) o.Activate();
+  return o;
+}
+
+Object* Scene::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name() == name) return o.get();
+  return nullptr;
+}
+
+Object* Scene::ById(int id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+Vec3 Scene::ScreenToWorld(float sx, float sy) const {
+  float ppu = pixelsPerUnit();
+  return {cameraPosition.x + (sx - kScreenW / 2) / ppu, cameraPosition.y - (sy - kScreenH / 2) / ppu, cameraPosition.z};
+}
+
+// ---- App -----------------------------------------------------------------
+
+App::App(const SceneTable& table, Device& device, Settings& settings, AdSdk& ads, uint64_t seed)
+    : table_(table), device_(device), settings_(settings), ads_(ads), random_(seed) {
+  Open(table_.first);
+}
+
+App::~App() = default;
+
+void App::Open(const std::string& name) {
+  auto it = table_.scenes.find(name);
+  if (it == table_.scenes.end()) {
+    Fail("unknown scene '" + name + "'");
+    return;
+  }
+  scene_.reset();  // the old screen and all its components are gone
+  scene_ = std::make_unique<Scene>(*this, name);
+  it->second(*scene_);
+  // Creation steps, in creation order, of everything shown.
+  size_t n = scene_->objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Object& o = *scene_->objects_[i];
+    if (!o.parent() && o.activeSelf()) o.Activate();
+  }
+  sceneChanged_ = true;
+}
+
+void App::LoadScene(std::string_view name) {
+  if (!table_.Has(name)) {
+    Fail("unknown scene '" + std::string(name) + "'");
+    return;
+  }
+  pending_ = std::string(name);
+}
+
+void App::Quit() {
+  quit_ = true;
+  device_.Quit();
+}
+
+template <class F>
+void App::EachActiveComponent(F&& f) {
+  // Objects created during the pass wait for the next one.
+  Scene& s = *scene_;
+  size_t n = s.objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Object& o = *s.objects_[i];
+    if (!o.activeInHierarchy()) continue;
+    for (size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled && c.started_) f(c);
+      if (&s != scene_.get()) return;
+    }
+  }
+}
+
+void App::RunStarts() {
+  Scene& s = *scene_;
+  for (size_t i = 0; i < s.objects_.size(); ++i) {
+    Object& o = *s.objects_[i];
+    if (!o.activeInHierarchy()) continue;
+    for (size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.enabled && c.awoken_ && !c.started_) {
+        c.started_ = true;
+        c.Start();
+      }
+    }
+  }
+}
+
+void App::PhysicsStep() {
+  for (auto& o : scene_->objects_)
+    if (o->interpolate) {
+      o->prevPos = o->pos_;
+      o->prevRot = o->rot_;
+    }
+  EachActiveComponent([](Component& c) { c.FixedUpdate(); });
+  Contacts();
+  ++physicsSteps_;
+}
+
+void App::Contacts() {
+  std::vector<Object*> bodies;
+  for (auto& o : scene_->objects_)
+    if (o->collider2D() != Object::Collider2D::None && o->activeInHierarchy()) bodies.push_back(o.get());
+  for (size_t i = 0; i < bodies.size(); ++i)
+    for (size_t j = i + 1; j < bodies.size(); ++j) {
+      if (!Overlaps2D(*bodies[i], *bodies[j])) continue;
+      for (auto [a, b] : {std::pair{bodies[i], bodies[j]}, std::pair{bodies[j], bodies[i]}})
+        for (size_t k = 0; k < a->components_.size(); ++k) {
+          Component& c = *a->components_[k];
+          if (c.enabled && c.started_ && a->activeInHierarchy()) c.OnTriggerStay2D(*b);
+        }
+    }
+}
+
+void App::Frame(double seconds) {
+  if (quit_) return;
+  if (!(seconds >= 0)) seconds = 0;
+  seconds = std::min(seconds, maximumDeltaTime);
+  deltaTime_ = static_cast<float>(seconds);
+  time_ += seconds;
+  ++frameCount_;
+  input_.BeginFrame();
+  RunStarts();
+
+  accumulator_ += seconds;
+  while (accumulator_ >= fixedDeltaTime - 1e-9 && !quit_) {
+    accumulator_ -= fixedDeltaTime;
+    PhysicsStep();
+  }
+  if (accumulator_ < 0) accumulator_ = 0;
+
+  EachActiveComponent([](Component& c) { c.Update(); });
+  EachActiveComponent([](Component& c) { c.LateUpdate(); });
+  ads_.Tick(seconds);
+  input_.EndFrame();
+
+  if (!pending_.empty() && !quit_) {
+    std::string name = std::move(pending_);
+    pending_.clear();
+    Open(name);
+  }
+}
+
+bool App::Click(int objectId) {
+  if (quit_) return false;
+  Object* o = scene_->ById(objectId);
+  if (!o || (o->kind() != Kind::Button && o->kind() != Kind::Input)) return false;
+  if (!o->activeInHierarchy() || !o->onClick().target) return false;
+  o->onClick().target->SendMessage(o->onClick().method);
+  return true;
+}
+
+bool App::Type(int objectId, const std::string& text) {
+  if (quit_) return false;
+  Object* o = scene_->ById(objectId);
+  if (!o || o->kind() != Kind::Input || !o->activeInHierarchy()) return false;
+  std::string typed = text;
+  if (o->maxLength() > 0) {
+    // Cut at a character boundary, counting characters, not bytes.
+    int chars = 0;
+    for (size_t i = 0; i < typed.size(); ++i) {
+      if ((static_cast<unsigned char>(typed[i]) & 0xC0) != 0x80 && chars++ == o->maxLength()) {
+        typed.resize(i);
+        break;
+      }
+    }
+  }
+  o->SetText(typed);
+  if (o->onChange().target) o->onChange().target->SendMessage(o->onChange().method, typed);
+  o->MarkDirty();  // the page shows what the game kept
+  return true;
+}
+
+Ray App::ScreenPointToRay(float sx, float sy) const {
+  Vec3 p = scene_->ScreenToWorld(sx, sy);
+  return {{p.x, p.y, scene_->cameraPosition.z - 1000}, {0, 0, 1}};
+}
+
+Object* App::Raycast(const Ray& ray, uint32_t mask) const {
+  Object* best = nullptr;
+  float bestT = INFINITY;
+  for (auto& o : scene_->objects_) {
+    if (!o->boxCollider() || !o->activeInHierarchy()) continue;
+    if (o->layer < 0 || o->layer > 31 || !(mask & (1u << o->layer))) continue;
+    // Rays run along +z: the hit is where the ray meets the object's plane.
+    Vec3 wp = o->position();
+    float t = (wp.z - ray.origin.z) / ray.direction.z;
+    if (t < 0 || t >= bestT) continue;
+    Vec3 local = o->WorldToLocal({ray.origin.x, ray.origin.y, wp.z});
+    if (std::fabs(local.x) <= o->width() / 2 && std::fabs(local.y) <= o->height() / 2) {
+      best = o.get();
+      bestT = t;
+    }
+  }
+  return best;
+}
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+#include "input.h"
+
+#include <algorithm>
+
+namespace pf {
+
+void Input::KeyDown(int code) {
+  if (!held_.count(code)) pendingPress_.insert(code);  // auto-repeat is not a new press
+  held_.insert(code);
+}
+
+void Input::KeyUp(int code) { held_.erase(code); }
+
+void Input::TouchDown(int id, float x, float y) { events_.push_back({Event::Down, id, x, y}); }
+void Input::TouchMove(int id, float x, float y) { events_.push_back({Event::Move, id, x, y}); }
+void Input::TouchUp(int id, float x, float y) { events_.push_back({Event::Up, id, x, y}); }
+void Input::TouchCancel(int id) { events_.push_back({Event::Cancel, id, 0, 0}); }
+
+void Input::Clear() {
+  held_.clear();
+  for (auto& t : touches_)
+    if (t.phase != TouchPhase::Ended) events_.push_back({Event::Cancel, t.fingerId, 0, 0});
+}
+
+void Input::BeginFrame() {
+  pressed_.swap(pendingPress_);
+  pendingPress_.clear();
+
+  // Touches that ended last frame are gone; the others rest unless moved.
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+
+  auto find = [this](int id) {
+    return std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.fingerId == id; });
+  };
+  std::vector<Event> later;  // a touch that begins is listed as began for a whole frame
+  for (const Event& e : events_) {
+    auto it = find(e.id);
+    bool beganNow = it != touches_.end() && it->phase == TouchPhase::Began;
+    bool deferred = std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.id == e.id; });
+    if (deferred) {
+      later.push_back(e);
+      continue;
+    }
+    switch (e.type) {
+      case Event::Down:
+        if (it == touches_.end()) touches_.push_back({e.id, e.x, e.y, TouchPhase::Began});
+        break;
+      case Event::Move:
+        if (it != touches_.end()) {
+          it->x = e.x;
+          it->y = e.y;
+          if (!beganNow) it->phase = TouchPhase::Moved;
+        }
+        break;
+      case Event::Up:
+      case Event::Cancel:
+        if (it == touches_.end()) break;
+        if (beganNow) {
+          later.push_back(e);
+        } else {
+          if (e.type == Event::Up) {
+            it->x = e.x;
+            it->y = e.y;
+          }
+          it->phase = e.type == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        }
+        break;
+    }
+  }
+  events_ = std::move(later);
+}
+
+void Input::EndFrame() {}
+
+}  // namespace pf

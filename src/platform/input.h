@@ -1,0 +1,61 @@
+// What the player does: keys, touches and the device's acceleration.
+// The host reports events as they come; the engine turns them into
+// per-frame state (key went down this frame, touch phases).
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "types.h"
+
+namespace pf {
+
+enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  float x = 0, y = 0;  // screen position in design pixels, origin top left
+  TouchPhase phase = TouchPhase::Began;
+};
+
+namespace key {
+constexpr int Escape = 27;  // the back key
+constexpr int Space = 32;
+}  // namespace key
+
+class Input {
+ public:
+  // Host side.
+  void KeyDown(int code);
+  void KeyUp(int code);
+  void TouchDown(int id, float x, float y);
+  void TouchMove(int id, float x, float y);
+  void TouchUp(int id, float x, float y);
+  void TouchCancel(int id);
+  void SetAcceleration(Vec3 g) { accel_ = g; }
+  void Clear();  // forget everything held (the page was hidden)
+
+  // Engine side: called around each frame.
+  void BeginFrame();
+  void EndFrame();
+
+  // Game side.
+  bool GetKeyDown(int code) const { return pressed_.count(code) > 0; }
+  bool GetKey(int code) const { return held_.count(code) > 0 || pressed_.count(code) > 0; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  Vec3 acceleration() const { return accel_; }
+
+ private:
+  struct Event {
+    enum Type : uint8_t { Down, Move, Up, Cancel } type;
+    int id;
+    float x, y;
+  };
+  std::set<int> held_, pressed_, pendingPress_;
+  std::vector<Event> events_;
+  std::vector<Touch> touches_;
+  Vec3 accel_{0, 0, -1};
+};
+
+}  // namespace pf

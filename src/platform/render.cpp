@@ -1,0 +1,137 @@
+#include "render.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app.h"
+
+namespace pf {
+
+void AppendJsonString(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char ch : s) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (ch < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+          out += buf;
+        } else {
+          out += static_cast<char>(ch);
+        }
+    }
+  }
+  out += '"';
+}
+
+namespace {
+
+void Num(std::string& out, const char* key, double v) {
+  if (!std::isfinite(v)) v = 0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "\"%s\":%.6g,", key, v);
+  out += buf;
+}
+
+void Str(std::string& out, const char* key, const std::string& v) {
+  out += '"';
+  out += key;
+  out += "\":";
+  AppendJsonString(out, v);
+  out += ',';
+}
+
+void Hex(std::string& out, Color32 c) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "\"c\":\"#%02x%02x%02x%02x\",", c.r, c.g, c.b, c.a);
+  out += buf;
+}
+
+void EmitObject(std::string& out, const Object& o, float alpha) {
+  out += '{';
+  Num(out, "i", o.id());
+  Num(out, "p", o.parent() ? o.parent()->id() : 0);
+  Str(out, "n", o.name());
+  Num(out, "k", static_cast<int>(o.kind()));
+  Num(out, "a", o.activeSelf() ? 1 : 0);
+  Vec3 p = o.localPosition(), r = o.localEuler(), s = o.localScale();
+  if (o.interpolate) {
+    p = {o.prevPos.x + (p.x - o.prevPos.x) * alpha, o.prevPos.y + (p.y - o.prevPos.y) * alpha, p.z};
+    r.z = o.prevRot.z + (r.z - o.prevRot.z) * alpha;
+  }
+  Num(out, "x", p.x);
+  Num(out, "y", p.y);
+  Num(out, "r", r.z);
+  Num(out, "sx", s.x);
+  Num(out, "sy", s.y);
+  Num(out, "w", o.width());
+  Num(out, "h", o.height());
+  if (!o.text().empty() || o.kind() == Kind::Text || o.kind() == Kind::Input || o.kind() == Kind::Button)
+    Str(out, "t", o.text());
+  Num(out, "f", o.fontSize());
+  if (!o.sprite().empty()) Str(out, "sp", o.sprite());
+  Hex(out, o.color());
+  if (!o.style().empty()) Str(out, "cl", o.style());
+  if (!o.label().empty()) Str(out, "l", o.label());
+  if (!o.placeholder().empty()) Str(out, "ph", o.placeholder());
+  if (o.maxLength() > 0) Num(out, "ml", o.maxLength());
+  if (o.layout() == Layout::Vertical) {
+    Num(out, "ly", 1);
+    Num(out, "gap", o.spacing());
+  }
+  if (o.kind() == Kind::Scroll) Num(out, "sc", o.scrollPosition());
+  out.back() = '}';
+}
+
+}  // namespace
+
+std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& events) {
+  Scene& scene = app.scene();
+  bool full = app.sceneChanged();
+  app.ClearSceneChanged();
+  std::string out = "{";
+  Str(out, "s", scene.name());
+  if (full) {
+    Num(out, "full", 1);
+    Num(out, "ppu", scene.pixelsPerUnit());
+    Num(out, "cx", scene.cameraPosition.x);
+    Num(out, "cy", scene.cameraPosition.y);
+    Str(out, "bg", scene.background);
+  }
+  out += "\"o\":[";
+  bool any = false;
+  float alpha = app.physicsAlpha();
+  for (auto& obj : scene.objects()) {
+    bool moving = obj->interpolate && (obj->prevRot.z != obj->localEuler().z || !(obj->prevPos == obj->localPosition()));
+    if (!full && !obj->dirty() && !moving) continue;
+    EmitObject(out, *obj, alpha);
+    out += ',';
+    obj->ClearDirty();
+    any = true;
+  }
+  if (any) out.pop_back();
+  out += "],";
+  Num(out, "ab", ads.bannerShown());
+  Num(out, "ai", ads.interstitialShown());
+  out += "\"ev\":[";
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (i) out += ',';
+    out += '[';
+    AppendJsonString(out, events[i].name);
+    out += ',';
+    AppendJsonString(out, events[i].text);
+    out += ',' + std::to_string(events[i].number) + ']';
+  }
+  events.clear();
+  out += "],";
+  Num(out, "q", app.quit() ? 1 : 0);
+  out.back() = '}';
+  return out;
+}
+
+}  // namespace pf

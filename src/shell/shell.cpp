@@ -1,0 +1,173 @@
+#include "shell/shell.h"
+
+#include "platform/ui.h"
+#include "shell/ads.h"
+#include "shell/config.h"
+#include "yonunca/lists.h"
+
+using pf::key::Escape;
+using namespace pf::ui;
+using pf::Object;
+
+namespace shell {
+
+// ---- Splash screen --------------------------------------------------------
+
+void Introduccion::Awake() {
+  IncrementLaunchCount();
+  ChargeYN();
+}
+
+void Introduccion::IncrementLaunchCount() {
+  auto& store = app().settings();
+  if (store.HasKey("LaunchCount")) {
+    store.SetInt("LaunchCount", store.GetInt("LaunchCount") + 1);
+  } else {
+    store.SetInt("LaunchCount", 1);
+    store.SetInt("DelayPopUpRate", 3);
+  }
+}
+
+void Introduccion::ChargeYN() {
+  auto& own = app().state<yonunca::YNShared>().Personalizados;
+  for (auto& s : yonunca::SplitCustom(app().settings().GetString(yonunca::kCustomKey))) own.push_back(std::move(s));
+}
+
+void Introduccion::Update() {
+  time += app().deltaTime();
+  if (static_cast<double>(time) >= 5.2) app().LoadScene("Menu");
+  if (app().input().GetKeyDown(Escape)) app().Quit();
+}
+
+// ---- Main menu ------------------------------------------------------------
+
+void SelectGame::Start() {
+  gameObject().SendMessage("askBanner");
+  auto& store = app().settings();
+  if (store.GetInt("LaunchCount") == store.GetInt("DelayPopUpRate") && store.GetInt("AlreadyRatedUs") == 0) {
+    RateUsPopUp->SetActive(true);
+    store.SetInt("DelayPopUpRate", store.GetInt("DelayPopUpRate") + 2);
+    store.SetInt("LaunchCount", 0);
+  }
+}
+
+void SelectGame::Update() {
+  if (app().input().GetKeyDown(Escape)) BackButton();
+}
+
+void SelectGame::BackButton() {
+  app().Quit();
+  gameObject().SendMessage("CloseBanner");
+}
+
+void SelectGame::StartGame(const char* scene) {
+  app().LoadScene(scene);
+  app().device().Vibrate(50);
+  gameObject().SendMessage("CloseBanner");
+}
+
+void SelectGame::Instagram() { app().device().OpenURL(socialURL); }
+
+void SelectGame::RateUs() {
+  app().settings().SetInt("AlreadyRatedUs", 1);
+  app().device().OpenURL(storeURL);
+  RateUsPopUp->SetActive(false);
+}
+
+void SelectGame::RateUsLater() {
+  app().settings().SetInt("AlreadyRatedUs", 0);
+  RateUsPopUp->SetActive(false);
+}
+
+bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "StartYoNunca") return StartYoNunca(), true;
+  if (m == "StartPapaBum") return StartPapaBum(), true;
+  if (m == "StartConcentrados") return StartConcentrados(), true;
+  if (m == "StartRuleta") return StartRuleta(), true;
+  if (m == "StartQueSoy") return StartQueSoy(), true;
+  if (m == "Instagram") return Instagram(), true;
+  if (m == "RateUs") return RateUs(), true;
+  if (m == "RateUsLater") return RateUsLater(), true;
+  if (m == "BackButton") return BackButton(), true;
+  return false;
+}
+
+// ---- Placeholder ----------------------------------------------------------
+
+void Placeholder::Update() {
+  if (app().input().GetKeyDown(Escape)) BackButton();
+}
+
+bool Placeholder::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "BackButton") return BackButton(), true;
+  return false;
+}
+
+// ---- Scenes ---------------------------------------------------------------
+
+void BuildSplash(pf::Scene& s) {
+  s.background = "#2a0f4f";
+  Object& root = Panel(s, "Introduccion", nullptr, {0, 0, 360, 720}, "splash");
+  root.Add<Introduccion>();
+  Sprite(s, "Logo", &root, {105, 170, 150, 150}, "emoji:🍻", "pulse");
+  Label(s, "Titulo", &root, {10, 340, 340, 80}, "¿Qué pinta?", 144, "title");
+  Label(s, "Bajada", &root, {20, 420, 320, 40}, "Cinco juegos para la previa", 54, "subtitle");
+  Panel(s, "Cargando", &root, {130, 500, 100, 8}, "loading");
+  Label(s, "Aviso", &root, {20, 650, 320, 40}, "+18 · Tomá con responsabilidad", 40, "fine");
+}
+
+void BuildMenu(pf::Scene& s) {
+  s.background = "#1b1035";
+  Object& root = Panel(s, "Menu", nullptr, {0, 0, 360, 720}, "menu");
+  auto& menu = root.Add<SelectGame>();
+  root.Add<Banner>();
+  menu.storeURL = QP_STORE_URL;
+  menu.socialURL = QP_SOCIAL_URL;
+
+  Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 120, "title");
+  Label(s, "Bajada", &root, {10, 92, 340, 30}, "Elegí un juego y pasá el celu", 48, "subtitle");
+
+  struct Game {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    const char* op;
+    const char* style;
+  };
+  const Game games[] = {
+      {"BotonYoNunca", "Yo nunca", "emoji:🙊", "StartYoNunca", "btn game g-yonunca"},
+      {"BotonLaPapa", "La papa", "emoji:💣", "StartPapaBum", "btn game g-papa"},
+      {"BotonConcentrados", "Concentrados", "emoji:⏱️", "StartConcentrados", "btn game g-concentrados"},
+      {"BotonRuleta", "Ruleta", "emoji:🎡", "StartRuleta", "btn game g-ruleta"},
+      {"BotonQueSoy", "Que soy", "emoji:🤔", "StartQueSoy", "btn game g-quesoy"},
+  };
+  float top = 140;
+  for (const Game& g : games) {
+    Object& b = Button(s, g.name, &root, {28, top, 304, 78}, g.caption, &root, g.op, g.style);
+    b.SetFontSize(72);
+    Sprite(s, "Icono", &b, {12, 13, 52, 52}, g.icon, "icon");
+    top += 90;
+  }
+  Object& social = Button(s, "Instagram", &root, {70, 596, 220, 50}, "Seguinos", &root, "Instagram", "btn social");
+  Sprite(s, "Icono", &social, {14, 9, 32, 32}, "emoji:📸", "icon");
+
+  Object& popup = Panel(s, "RateUsPopUp", &root, {0, 0, 360, 720}, "overlay");
+  popup.SetActive(false);
+  menu.RateUsPopUp = &popup;
+  Object& card = Panel(s, "Tarjeta", &popup, {24, 200, 312, 300}, "card");
+  Label(s, "Pregunta", &card, {16, 24, 280, 44}, "¿Te está gustando?", 72, "card-title");
+  Label(s, "Estrellas", &card, {16, 72, 280, 40}, "⭐⭐⭐⭐⭐", 72, "stars");
+  Label(s, "Texto", &card, {16, 116, 280, 60}, "Si la previa estuvo buena, regalanos cinco estrellas.", 46, "card-body");
+  Button(s, "RateUs", &card, {24, 186, 264, 50}, "¡Dale, califico!", &root, "RateUs", "btn primary");
+  Button(s, "RateUsLater", &card, {24, 242, 264, 44}, "Más tarde", &root, "RateUsLater", "btn ghost");
+}
+
+void BuildPlaceholder(pf::Scene& s, const char* title) {
+  Object& root = Panel(s, "Placeholder", nullptr, {0, 0, 360, 720}, "menu");
+  root.Add<Placeholder>();
+  Label(s, "Titulo", &root, {10, 240, 340, 80}, title, 120, "title");
+  Label(s, "Texto", &root, {20, 330, 320, 60}, "Muy pronto en la previa.", 54, "subtitle");
+  Button(s, "BackButton", &root, {90, 560, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+}  // namespace shell

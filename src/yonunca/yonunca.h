@@ -1,0 +1,100 @@
+// Yo nunca: the category screen, the game screen and the editor of the
+// players' own statements.
+#pragma once
+
+#include "platform/app.h"
+#include "yonunca/lists.h"
+
+namespace yonunca {
+
+class YNSelectOption : public pf::Component {
+ public:
+  std::vector<pf::Object*> ticks;  // Barderos, Sexuales, Alcoholicos, Tranquilos
+
+  void Start() override;
+  void Update() override;
+  void BarderosSelected() { Toggle(shared().barderos, 0, false); }
+  void SexualesSelected() { Toggle(shared().sexuales, 1, true); }
+  void AlcoholicosSelected() { Toggle(shared().alcoholicos, 2, true); }
+  void TranquilosSelected() { Toggle(shared().tranquilos, 3, true); }
+  void ComenzarSelected();
+  void CreateYN() { app().LoadScene("CreateYN"); }
+  void BackButton() { app().LoadScene("Menu"); }
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  YNShared& shared() { return app().state<YNShared>(); }
+  void Toggle(bool& flag, int tick, bool vibrate);
+};
+
+class YNController : public pf::Component {
+ public:
+  pf::Object* text = nullptr;
+  int random = 0;
+  int amountPlayed = 0;
+  std::vector<std::string> GeneralList;
+  std::vector<int> AppearedNumbers;
+  pf::Object* MainCamera = nullptr;
+
+  void Start() override;
+  void Update() override;
+  void initiateLists();
+  void NextButton();
+  void BackButton();
+  void CreateYN();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  YNShared& shared() { return app().state<YNShared>(); }
+  // Indices not yet shown in this pass; a draw takes one uniformly.
+  std::vector<int> unseen_;
+};
+
+class CreateYN : public pf::Component {
+ public:
+  pf::Object* inputfield = nullptr;
+  pf::Object* notice = nullptr;  // tells the player what happened
+  std::string newYN;
+
+  void BAdd();
+  void BDelete();
+  void BShowList();
+  void BackButton() { app().LoadScene("Yo nunca intro"); }
+  void OnTyped(const std::string& typed);
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+
+ private:
+  void Tell(const std::string& message, bool problem);
+};
+
+class ScrollScript : public pf::Component {
+ public:
+  pf::Object* scrollView = nullptr;
+  pf::Object* scrollContent = nullptr;
+  pf::Object* rowTemplate = nullptr;
+  pf::Object* emptyText = nullptr;
+
+  void Start() override;
+  void GenerateItem(int itemNumber, const std::string& statement);
+  void BackButton() { app().LoadScene("CreateYN"); }
+  bool Receive(std::string_view m, const pf::Arg&) override;
+};
+
+class DeleteButton : public pf::Component {
+ public:
+  int indexYN = 0;
+  std::string Personalizados;
+
+  void DeleteItem();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+};
+
+void Register(pf::SceneTable& table);
+
+// The built-in lists, in content order.
+const std::vector<std::string>& BarderosContent();
+const std::vector<std::string>& SexualesContent();
+const std::vector<std::string>& AlcoholicosContent();
+const std::vector<std::string>& TranquilosContent();
+
+}  // namespace yonunca

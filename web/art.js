@@ -1,0 +1,383 @@
+// Game art: icons, the "papa caliente" bomb pieces and the explosion clips.
+// Everything is SVG markup generated here; no external assets.
+
+const K = '#231a2e'; // outline ink
+const NS = 'stroke="none"';
+const FONT = `font-family="Impact,'Arial Black','Arial Bold',sans-serif" font-weight="900" text-anchor="middle"`;
+
+const N = v => Math.round(v * 10) / 10;
+const cl = v => (v < 0 ? 0 : v > 1 ? 1 : v);
+const seg = (t, a, b) => cl((t - a) / (b - a));
+const eo = x => 1 - (1 - x) ** 3;
+const back = x => 1 + 2.7 * (x - 1) ** 3 + 1.7 * (x - 1) ** 2;
+const rnd = i => { const x = Math.sin(i * 127.1 + 311.7) * 43758.5453; return x - Math.floor(x); };
+const hx = s => [1, 3, 5].map(i => parseInt(s.slice(i, i + 2), 16));
+const mix = (a, b, k) => { const B = hx(b); return '#' + hx(a).map((v, i) => Math.round(v + (B[i] - v) * cl(k)).toString(16).padStart(2, '0')).join(''); };
+
+const svg = (b, vb = '0 0 100 100') => `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${vb}">${b}</svg>`;
+const INK = `stroke="${K}" stroke-width="5" stroke-linejoin="round" stroke-linecap="round" fill-rule="evenodd"`;
+const icon = b => svg(`<g ${INK}>${b}</g>`);
+const P = (d, f = 'none', x = '') => `<path d="${d}" fill="${f}" ${x}/>`;
+const C = (x, y, r, f, x2 = '') => `<circle cx="${N(x)}" cy="${N(y)}" r="${N(Math.max(r, 0))}" fill="${f}" ${x2}/>`;
+const EL = (x, y, rx, ry, f, x2 = '') => `<ellipse cx="${N(x)}" cy="${N(y)}" rx="${N(rx)}" ry="${N(ry)}" fill="${f}" ${x2}/>`;
+// ellipse / rounded rect / star / heart as sub-paths, so they can cut holes (even-odd)
+const E = (cx, cy, rx, ry = rx) => `M${cx - rx} ${cy}a${rx} ${ry} 0 1 0 ${2 * rx} 0a${rx} ${ry} 0 1 0 ${-2 * rx} 0Z`;
+const RR = (x, y, w, h, r) => `M${x + r} ${y}h${w - 2 * r}a${r} ${r} 0 0 1 ${r} ${r}v${h - 2 * r}a${r} ${r} 0 0 1 ${-r} ${r}h${2 * r - w}a${r} ${r} 0 0 1 ${-r} ${-r}v${2 * r - h}a${r} ${r} 0 0 1 ${r} ${-r}Z`;
+const STAR = (cx, cy, R, r, n = 5, a0 = -90) => 'M' + Array.from({ length: 2 * n }, (_, i) => {
+  const a = (a0 + i * 180 / n) * Math.PI / 180, q = i % 2 ? r : R;
+  return N(cx + q * Math.cos(a)) + ' ' + N(cy + q * Math.sin(a));
+}).join('L') + 'Z';
+const HEART = (x, y, s) => `M${x} ${y + s}C${x - 1.7 * s} ${y - 0.1 * s} ${x - 0.8 * s} ${y - 1.4 * s} ${x} ${y - 0.45 * s}C${x + 0.8 * s} ${y - 1.4 * s} ${x + 1.7 * s} ${y - 0.1 * s} ${x} ${y + s}Z`;
+// union with one outer outline: dark fat pass, then colour pass on top
+const U = (els, f, w = 10) => `<g stroke-width="${w}" fill="${K}">${els}</g><g ${NS} fill="${f}">${els}</g>`;
+const D = (d, x = '') => `<path d="${d}" ${x}/>`;
+const line = (d, col, w, x = '') => `<path d="${d}" fill="none" stroke="${col}" stroke-width="${w}" ${x}/>`;
+
+/* ---------- icons ---------- */
+
+// chunky 3x5 digits as polygons (grid points "xy"), cut as holes in the mug
+const DIG = {
+  0: '00303505,11212414', 1: '102024343505041412020111', 2: '003033131434350502222101',
+  4: '00101222203035252303', 6: '0030311112323505,13232414', 8: '00303505,11212212,13232414',
+};
+const mug = s => {
+  const u = s.length > 1 ? 8.4 : 10, x0 = 42 - (s.length * 4 - 1) * u / 2, y0 = 65 - 2.5 * u;
+  let holes = '';
+  [...s].forEach((ch, i) => DIG[ch].split(',').forEach(poly => {
+    holes += 'M' + poly.match(/../g).map(q => N(x0 + (+q[0] + i * 4) * u) + ' ' + N(y0 + +q[1] * u)).join('L') + 'Z';
+  }));
+  const body = 'M8 26H76V82Q76 94 64 94H20Q8 94 8 82Z';
+  return icon(
+    P('M70 38H84Q96 38 96 50V66Q96 78 84 78H70ZM76 48V68H82Q86 68 86 64V52Q86 48 82 48Z', '#f7b32b') +
+    P(body + holes, '#f7b32b', NS) + P('M62 30V90', 'none', 'stroke="#e08e0b" stroke-width="8"') + P(body) +
+    P(holes, 'none', 'stroke-width="2.5"') +
+    P('M4 28C1 17 13 10 21 14C25 4 43 4 47 11C53 3 72 5 73 15C84 13 89 26 80 31C76 37 70 33 64 34C60 40 52 36 48 36C42 40 32 37 28 35C18 39 6 37 4 28Z', '#fffaf0') +
+    P('M64 34V44Q68 48 71 44V32', '#fffaf0')
+  );
+};
+
+export const ICONS = {
+  shots: icon(
+    P('M18 14H82L72 88H28ZM29 23H71L67.5 48H32.5Z', '#d6f0ff') +
+    P('M32.5 48H67.5L64.8 70H35.2Z', '#f6a21e') + P('M28 76H72', 'none', 'stroke-width="3"') +
+    P('M40 54L39 64', 'none', 'stroke="#ffe08a" stroke-width="4"') +
+    P('M64 12A16 16 0 0 0 96 12Z', '#a6d83a') + P('M69 12A11 11 0 0 0 91 12Z', '#e3f59a', 'stroke-width="3"')
+  ),
+  boca: icon(
+    P('M6 40C18 16 82 16 94 40C90 76 68 94 50 94C32 94 10 76 6 40ZM20 42C34 32 66 32 80 42C76 68 62 82 50 82C38 82 24 68 20 42Z', '#e8364f') +
+    P('M21 42C34 32 66 32 79 42L77 52C60 46 40 46 23 52Z', '#fff') + P('M38 38V48M50 36V47M62 38V48', 'none', 'stroke-width="3"') +
+    P('M31 74C33 60 67 60 69 74C62 82 38 82 31 74Z', '#ff8fa8') + P('M50 66V74', 'none', 'stroke-width="3"') +
+    P('M22 28Q32 22 40 23', 'none', 'stroke="#ff9aa8" stroke-width="4"')
+  ),
+  tragos2: mug('2'), tragos4: mug('4'), tragos6: mug('6'), tragos8: mug('8'), tragos10: mug('10'), tragos20: mug('20'),
+  beso: icon(
+    P('M6 54C18 32 36 24 48 37C60 24 78 32 90 54C78 78 62 86 48 86C34 86 18 78 6 54ZM20 54C34 46 62 46 76 54C62 62 34 62 20 54Z', '#e8264a') +
+    P('M26 66Q34 72 42 72', 'none', 'stroke="#ff8797" stroke-width="4"') +
+    P(HEART(80, 18, 12), '#ff5fa2') + P(HEART(62, 8, 5), '#ff5fa2', 'stroke-width="3"')
+  ),
+  ropa: icon(
+    P('M32 12H41C43 22 57 22 59 12H68L94 30L82 48L72 41V92H28V41L18 48L6 30Z' + STAR(50, 60, 17, 8), '#3fa9f5') +
+    P('M41 12C43 22 57 22 59 12', 'none', 'stroke="#1f6fb8" stroke-width="4"') +
+    P('M28 80H72', 'none', 'stroke="#ffd23f" stroke-width="6"') + P('M28 92H72', 'none')
+  ),
+  fuerza: icon(
+    U(D('M6 96V66C10 56 20 52 28 52C30 34 54 30 60 44L60 34C52 28 54 10 68 10H82C94 10 97 24 88 33L86 42C94 62 92 84 80 94C60 99 30 98 6 96Z'), '#f4b183', 10) +
+    P('M60 34L86 36', 'none', 'stroke="#e63946" stroke-width="9" stroke-linecap="butt"') +
+    P('M70 12V24M80 12V24', 'none', 'stroke-width="3"') +
+    P('M30 66C38 60 50 60 58 66C50 72 38 72 30 66Z', '#d88a5c', 'stroke-width="3"') +
+    P('M20 30L12 22M30 24L28 12M40 24L46 14', 'none', 'stroke="#e63946" stroke-width="5"')
+  ),
+  barquito: icon(
+    P('M4 42L30 58L50 8L70 58L96 42L78 82H22Z', '#fdf8ec') +
+    P('M50 8L70 58H50Z', '#e3d9c2') + P('M4 42L30 58H70L96 42L78 82H22Z', '#f2b134') +
+    P('M30 58L50 82L70 58', 'none', 'stroke-width="3"') +
+    P('M4 94Q15 86 26 94T48 94T70 94T92 94', 'none', 'stroke="#2f8fe0" stroke-width="7"')
+  ),
+  hielo: icon(
+    P('M50 10L88 29L50 48L12 29ZM28 29L42 22L52 27L38 34Z', '#eafcff') +
+    P('M12 29L50 48V91L12 72ZM20 44L30 49V66L20 61Z', '#a8e6fa') +
+    P('M88 29L50 48V91L88 72Z', '#6fc6ec') +
+    P(STAR(84, 10, 10, 3.5, 4, 0), '#fff', 'stroke-width="3"') +
+    P('M86 82C86 88 90 92 94 96C90 100 80 98 82 90Z', '#8fdcf5', 'stroke-width="3"')
+  ),
+  señala: icon(
+    U(D(RR(4, 30, 18, 56, 4)), '#2f8fe0') +
+    U(D(RR(16, 26, 42, 64, 12)) + D(RR(30, 40, 66, 17, 8.5)) + D(RR(26, 14, 34, 15, 7.5)), '#f6c48e') +
+    P(RR(38, 57, 28, 12, 6), '#f6c48e', 'stroke-width="4"') + P(RR(38, 69, 25, 11, 5.5), '#f6c48e', 'stroke-width="4"') +
+    P(RR(38, 80, 21, 10, 5), '#f6c48e', 'stroke-width="4"') + P('M84 43V54', 'none', 'stroke="#fff3e3" stroke-width="3"')
+  ),
+  yoNunca: icon(
+    U([-27, -9, 9, 27].map((a, i) => D(RR(43, [16, 8, 10, 20][i], 14, 56, 7), `transform="rotate(${a} 50 82)"`)).join('') +
+      D(RR(26, 50, 48, 44, 18)) + D(RR(6, 48, 14, 36, 7), 'transform="rotate(-40 20 78)"'), '#f6c48e') +
+    P('M36 70Q50 78 64 70', 'none', 'stroke="#d99a66" stroke-width="4"') +
+    P('M88 6L70 26M70 6L88 26', 'none', 'stroke="#e63946" stroke-width="7"')
+  ),
+  calavera: icon(
+    P('M50 8C76 8 92 26 90 50C89 62 82 68 76 70V84C76 90 70 95 64 95H36C30 95 24 90 24 84V70C18 68 11 62 10 50C8 26 24 8 50 8Z' +
+      E(33, 47, 12, 13) + E(67, 47, 12, 13) + 'M50 59L58 73H42Z', '#f4efdf') +
+    P('M38 84V95M50 84V95M62 84V95M24 80H76', 'none', 'stroke-width="3.5"') + P('M52 9L48 20L54 26', 'none', 'stroke-width="3"')
+  ),
+  quePrefieres: icon(
+    line('M50 96V66L24 40M50 66L76 40', K, 22) + line('M50 96V66', '#ffd23f', 12) +
+    line('M50 68L24 42', '#35c6f4', 12) + line('M50 68L76 42', '#ff4f9a', 12) +
+    P('M8 24L40 32L16 56Z', '#35c6f4') + P('M92 24L60 32L84 56Z', '#ff4f9a') +
+    line('M41 19C41 5 60 5 60 17C60 25 50 25 50 35', K, 16) + line('M41 19C41 5 60 5 60 17C60 25 50 25 50 35', '#fff', 7) +
+    C(50, 48, 6.5, '#fff', 'stroke-width="4"')
+  ),
+  PPT: icon(
+    U(D(RR(26, 6, 15, 56, 7.5), 'transform="rotate(-16 40 62)"') + D(RR(56, 6, 15, 56, 7.5), 'transform="rotate(16 60 62)"') +
+      D(RR(22, 50, 56, 46, 16)), '#f6c48e') +
+    P(RR(46, 56, 30, 15, 7.5) + RR(46, 71, 28, 14, 7), '#f6c48e', 'stroke-width="4"') +
+    P('M22 64Q36 76 58 70', 'none', 'stroke-width="4"') +
+    P('M6 40L14 44M4 54H13M86 40L94 36M87 54H96', 'none', 'stroke="#ffd23f" stroke-width="5"')
+  ),
+  morder: icon(
+    P('M8 44C6 14 94 14 92 44L90 52H10Z', '#ff7a9c') + P(RR(14, 34, 18, 20, 5) + RR(32, 32, 18, 22, 5) + RR(50, 32, 18, 22, 5) + RR(68, 34, 18, 20, 5), '#fff') +
+    P('M8 66C6 94 94 94 92 66L90 60H10Z', '#ff7a9c') + P(RR(16, 60, 17, 18, 5) + RR(33, 60, 17, 20, 5) + RR(50, 60, 17, 20, 5) + RR(67, 60, 17, 18, 5), '#fff') +
+    P('M18 24Q30 18 40 20', 'none', 'stroke="#ffc2d1" stroke-width="4"')
+  ),
+  nariz: icon(
+    U(D('M38 6H54C54 24 58 34 62 46C76 50 80 68 70 78C64 86 56 84 50 82C44 88 34 88 30 82C22 86 8 80 10 68C12 58 20 52 30 50C34 36 38 24 38 6Z'), '#f6b48f') +
+    P(E(33, 74, 7, 5.5) + E(53, 74, 7, 5.5), K, 'stroke-width="2"') +
+    U(D(RR(64, 52, 40, 16, 8)) + D(RR(80, 56, 30, 40, 12)), '#f0c08a', 8) +
+    P(RR(68, 55, 9, 10, 3), '#fff0e6', 'stroke-width="2.5"') + P('M42 20Q44 34 46 42', 'none', 'stroke="#ffd6bf" stroke-width="4"')
+  ),
+  vuelta: icon((() => {
+    const pt = (a, r) => N(50 + r * Math.cos(a * Math.PI / 180)) + ' ' + N(52 + r * Math.sin(a * Math.PI / 180));
+    const arc = (a0, a1) => `M${pt(a0, 32)}A32 32 0 0 1 ${pt(a1, 32)}`;
+    const head = a => `M${pt(a, 16)}L${pt(a, 48)}L${pt(a + 30, 32)}Z`;
+    return line(arc(190, 320) + arc(10, 140), K, 22) + line(arc(190, 320), '#3bd16f', 12) + line(arc(10, 140), '#ffb020', 12) +
+      P(head(320), '#3bd16f') + P(head(140), '#ffb020');
+  })()),
+  RandomSprite: icon(
+    `<g transform="rotate(-12 48 54)">` +
+    P(RR(12, 18, 72, 72, 16) + E(30, 36, 8) + E(66, 36, 8) + E(48, 54, 8) + E(30, 72, 8) + E(66, 72, 8), '#e63946') +
+    P('M22 30Q22 24 28 24', 'none', 'stroke="#ff9aa2" stroke-width="4"') + '</g>' +
+    P(STAR(86, 14, 12, 4, 4, 0), '#ffd23f', 'stroke-width="3"') + P(STAR(10, 88, 8, 3, 4, 0), '#ffd23f', 'stroke-width="3"')
+  ),
+};
+
+/* ---------- la papa bomba ---------- */
+
+const glove = flip => svg(`<g ${INK}${flip ? ' transform="translate(40 0) scale(-1 1)"' : ''}>` +
+  U(D(RR(9, 4, 7, 20, 3.5), 'transform="rotate(-14 12 22)"') + D(RR(16, 2, 7, 20, 3.5)) + D(RR(23, 4, 7, 20, 3.5), 'transform="rotate(12 26 22)"') +
+    D(RR(26, 14, 7, 16, 3.5), 'transform="rotate(48 30 26)"') + D(RR(8, 14, 22, 20, 8)), '#fff', 5) +
+  P(RR(7, 29, 24, 9, 4), '#fff', 'stroke-width="2.5"') + P('M15 18V25M19.5 17V25M24 18V25', 'none', 'stroke-width="1.8"') +
+  '</g>', '0 0 40 40');
+
+export const PAPA = {
+  body: svg(`<g ${INK}>` +
+    P('M50 16C70 14 84 24 90 42C96 58 92 80 84 96C76 112 60 117 46 116C30 115 16 106 11 90C6 74 6 54 12 40C18 26 32 17 50 16Z', '#d9a35b') +
+    P('M84 38C94 58 92 84 80 100C70 112 56 116 44 115C62 108 78 94 82 72C84 60 84 48 84 38Z', '#b9833f', NS) +
+    P('M22 38Q28 28 38 25', 'none', 'stroke="#f4d08f" stroke-width="5"') +
+    [[20, 84, 3.2], [78, 88, 3], [74, 34, 2.6], [24, 62, 2.4], [60, 104, 2.6]].map(([x, y, r]) => EL(x, y, r, r * 0.7, '#8e5f2a', NS)).join('') +
+    EL(26, 74, 7, 4, '#ff7f7f', 'stroke="none" opacity=".55"') + EL(74, 74, 7, 4, '#ff7f7f', 'stroke="none" opacity=".55"') +
+    P(RR(39, 7, 22, 13, 3), '#5b6270') + P('M44 10V17M56 10V17', 'none', 'stroke="#8a93a3" stroke-width="3"') + P('M50 7Q49 3 52 1', 'none', 'stroke="#6b4a2b" stroke-width="4"') +
+    EL(36, 56, 11, 13, '#fff', 'stroke-width="3.5"') + EL(64, 56, 11, 13, '#fff', 'stroke-width="3.5"') +
+    C(39, 50, 4.5, K, NS) + C(61, 50, 4.5, K, NS) + C(40.5, 48.5, 1.5, '#fff', NS) + C(62.5, 48.5, 1.5, '#fff', NS) +
+    P('M23 38L43 31M77 38L57 31', 'none', 'stroke-width="4.5"') +
+    P(RR(31, 78, 38, 16, 6), '#fff', 'stroke-width="3.5"') + P('M31 86H69M40.5 78V94M50 78V94M59.5 78V94', 'none', 'stroke-width="2.2"') +
+    P('M12 30C10 36 12 40 16 40C20 40 21 35 12 30Z', '#7fd3ff', 'stroke-width="2.5"') +
+    P('M88 52C86 58 88 62 92 62C96 62 97 57 88 52Z', '#7fd3ff', 'stroke-width="2.5"') +
+    P('M6 50C5 54 6 56 9 56C12 56 12 53 6 50Z', '#7fd3ff', 'stroke-width="2"') + '</g>', '0 0 100 120'),
+  manoIzq: glove(false),
+  manoDer: glove(true),
+  spark: svg(
+    P(STAR(20, 20, 19.5, 7, 8, -90), '#ff7a1a', `stroke="#ffb020" stroke-width="1.5" stroke-linejoin="round"`) +
+    P(STAR(20, 20, 13, 5.5, 8, -67.5), '#ffe14d') + C(20, 20, 5, '#fff') +
+    C(5, 8, 1.8, '#ffe14d') + C(35, 32, 1.6, '#ffe14d') + C(34, 6, 1.3, '#fff'), '0 0 40 40'),
+  fondo: svg(
+    `<rect width="360" height="720" fill="#ff6b2c"/>` +
+    P(Array.from({ length: 18 }, (_, i) => {
+      const a = i * Math.PI / 9, b = a + Math.PI / 18, p = (q, r) => N(180 + r * Math.cos(q)) + ' ' + N(330 + r * Math.sin(q));
+      return `M180 330L${p(a, 900)}L${p(b, 900)}Z`;
+    }).join(''), '#ff8c3a') +
+    C(180, 330, 170, '#ffb347', 'opacity=".45"') + C(180, 330, 95, '#ffd36b', 'opacity=".5"') +
+    Array.from({ length: 34 }, (_, i) => {
+      const x = N(rnd(i) * 360), y = N(rnd(i + 50) * 720), col = ['#ffe14d', '#ff3d6e', '#3bd16f', '#35c6f4', '#fff'][i % 5];
+      return i % 3 ? `<rect x="${x}" y="${y}" width="12" height="6" rx="2" fill="${col}" transform="rotate(${N(rnd(i + 9) * 180)} ${x} ${y})"/>` : C(x, y, 4, col);
+    }).join(''), '0 0 360 720'),
+  finalImage: svg(
+    [[120, 70, 26], [170, 40, 32], [230, 56, 26], [262, 26, 18]].map(([x, y, r], i) => C(x, y, r, '#b9b3ad', `opacity="${0.55 - i * 0.08}"`)).join('') +
+    Array.from({ length: 15 }, (_, i) => {
+      const a = Math.PI * (0.95 + i * 1.1 / 14), r = 34 + 10 * rnd(i);
+      return C(180 + 125 * Math.cos(a), 178 + 110 * Math.sin(a), r + 7, K);
+    }).join('') +
+    Array.from({ length: 15 }, (_, i) => {
+      const a = Math.PI * (0.95 + i * 1.1 / 14), r = 34 + 10 * rnd(i), x = 180 + 125 * Math.cos(a), y = 178 + 110 * Math.sin(a);
+      return C(x, y, r, '#3a3532') + C(x - r * 0.3, y - r * 0.3, r * 0.45, '#57504a');
+    }).join('') +
+    line('M176 60C170 40 190 34 184 16', '#2b2420', 9, 'stroke-linecap="round"') + line('M184 16C192 6 200 14 196 2', '#c9c2bb', 6, 'stroke-linecap="round"') +
+    `<g ${INK} stroke-width="7">` +
+    P('M180 96C240 94 282 130 290 190C298 258 252 330 180 332C108 330 62 258 70 190C78 130 120 98 180 96Z', '#4a3c34') +
+    P('M110 150C130 130 150 150 170 138C140 160 120 170 110 150ZM232 280C250 270 262 250 270 236C268 262 252 280 232 280Z', '#2a221e', NS) +
+    EL(140, 196, 30, 32, '#fff') + EL(222, 196, 30, 32, '#fff') +
+    C(150, 206, 8, K, NS) + C(212, 186, 8, K, NS) +
+    P('M108 176Q140 160 172 176M190 176Q222 160 254 176', '#4a3c34') +
+    P('M124 254Q180 300 238 250Q236 282 180 290Q126 284 124 254Z', '#fff') +
+    P('M164 268L164 290M196 266L196 289M140 262L143 282M222 260L218 280', 'none', 'stroke-width="4"') +
+    P('M164 268H196V290H164Z', K) + '</g>' +
+    C(262, 270, 14, '#cfc8c1', 'opacity=".8"') + C(282, 252, 10, '#cfc8c1', 'opacity=".6"') + C(296, 232, 7, '#cfc8c1', 'opacity=".45"') +
+    [[80, 118], [290, 120], [60, 250]].map(([x, y]) => P(STAR(x, y, 16, 6.5), '#ffe14d', `stroke="${K}" stroke-width="3.5" stroke-linejoin="round"`)).join(''),
+    '0 0 360 360'),
+};
+
+/* ---------- explosion clips ---------- */
+
+// puffy outlined cloud made of circles
+const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5) => {
+  const cs = Array.from({ length: n }, (_, i) => {
+    const a = i / n * 6.283 + seed, r = (rx + ry) * (0.2 + 0.12 * rnd(seed * 7 + i));
+    return [cx + Math.cos(a) * rx * 0.72, cy + Math.sin(a) * ry * 0.72, r];
+  });
+  return `<g opacity="${N(o)}">` + (ln ? cs.map(([x, y, r]) => C(x, y, r + ln, K)).join('') : '') +
+    cs.map(([x, y, r]) => C(x, y, r, fill)).join('') + EL(cx, cy, rx * 0.8, ry * 0.8, fill) +
+    cs.map(([x, y, r]) => (y < cy ? C(x - r * 0.2, y - r * 0.25, r * 0.5, hl) : '')).join('') + '</g>';
+};
+
+// mushroom blast: k = growth 0..1, h = heat 1 (fire) .. 0 (smoke)
+const mushroom = (cx, gy, k, h, big, seed) => {
+  const e = eo(k), top = gy - 40 - (big ? 190 : 150) * e, R = 26 + (big ? 110 : 84) * e, w = 16 + 22 * e;
+  const col = mix('#8c8079', '#ff8a1f', h), hl = mix('#b5aca5', '#ffe14d', h), dk = mix('#5e5550', '#e0421b', h);
+  return cloud(cx, gy - 8, 40 + 110 * e, 16 + 22 * e, 9, seed + 3, dk, col) +
+    `<path d="M${N(cx - w * 1.6)} ${gy}C${N(cx - w * 0.5)} ${gy - 30} ${N(cx - w * 0.7)} ${N(top + 30)} ${N(cx - w)} ${N(top)}H${N(cx + w)}C${N(cx + w * 0.7)} ${N(top + 30)} ${N(cx + w * 0.5)} ${gy - 30} ${N(cx + w * 1.6)} ${gy}Z" fill="${col}" stroke="${K}" stroke-width="5"/>` +
+    EL(cx, (gy + top) / 2, w * 0.35, (gy - top) * 0.3, hl, 'opacity=".7"') +
+    cloud(cx, top - R * 0.2, R, R * 0.62, 11, seed, col, hl) + cloud(cx, top - R * 0.35, R * 0.55, R * 0.3, 6, seed + 1, hl, mix('#d8d2cc', '#fff6c0', h), 1, 0);
+};
+
+const txt = (s, x, y, size, rot, fill) => size < 4 ? '' :
+  `<text x="${x}" y="${N(y)}" font-size="${N(size)}" ${FONT} fill="${fill}" stroke="${K}" stroke-width="${N(size / 9)}" stroke-linejoin="round" paint-order="stroke" transform="rotate(${N(rot)} ${x} ${N(y)})">${s}</text>`;
+const rect = (f, x = '') => `<rect width="360" height="360" fill="${f}" ${x}/>`;
+const burst = (cx, cy, R, r, f, o = 1) => P(STAR(cx, cy, R, r, 12, 8), f, `opacity="${N(o)}" stroke="${K}" stroke-width="5" stroke-linejoin="round"`);
+
+// tiny dancing fan with a flag
+const dancer = (x, y, f, end) => {
+  const up = f % 2, by = y - (up ? 5 : 0), arm = end ? -40 : up ? -20 : 10;
+  const flagY = by - 62, wave = end ? 0 : up ? 4 : -4;
+  return `<g stroke="${K}" stroke-width="4" stroke-linecap="round" stroke-linejoin="round">` +
+    line(`M${x} ${by - 14}L${x - (up ? 10 : 4)} ${y + 10}M${x} ${by - 14}L${x + (up ? 4 : 10)} ${y + 10}`, K, 4) +
+    line(`M${x} ${by - 34}V${by - 14}`, '#e63946', 9) +
+    line(`M${x} ${by - 30}L${x - 14} ${by - 30 + arm * 0.5}M${x} ${by - 30}L${x + 12} ${by - 42}`, K, 4) +
+    line(`M${x + 12} ${by - 26}V${flagY}`, '#8a5a2b', 3) +
+    P(`M${x + 12} ${flagY}Q${x + 24} ${flagY - wave} ${x + 36} ${flagY}V${flagY + 18}Q${x + 24} ${flagY + 18 - wave} ${x + 12} ${flagY + 18}Z`, '#d62839', 'stroke-width="2.5"') +
+    P(`M${x + 12} ${flagY + 3}H${x + 36}M${x + 12} ${flagY + 15}H${x + 36}`, 'none', 'stroke="#1d4ed8" stroke-width="3"') +
+    C(x + 22, flagY + 9, 4, '#fff', 'stroke-width="1"') + C(x, by - 44, 10, '#f6c48e', 'stroke-width="3.5"') +
+    P(`M${x - 10} ${by - 48}Q${x} ${by - 60} ${x + 10} ${by - 48}Z`, K, 'stroke-width="2"') + '</g>';
+};
+
+const coreano = f => {
+  const t = f / 15, k = seg(t, 0, 0.65), h = 1 - seg(t, 0.35, 1), sz = 20 + 70 * back(seg(t, 0.12, 0.6));
+  return rect(f < 2 ? '#fffbe0' : mix('#ffd27a', '#f28f5a', t)) +
+    P('M0 300Q90 284 180 296T360 292V360H0Z', '#6b4a2e', `stroke="${K}" stroke-width="5"`) +
+    (f < 4 ? burst(180, 292, 60 + f * 40, 30 + f * 18, '#fff3a0', 1 - f * 0.2) : '') +
+    mushroom(180, 300, k, h, 0, 1) +
+    Array.from({ length: 8 }, (_, i) => { const a = -0.3 - i * 0.36, d = 60 + 260 * seg(t, 0.05, 0.5); return f < 9 ? C(180 + Math.cos(a) * d, 290 + Math.sin(a) * d * 0.8 + 90 * t * t, 6, '#ffe14d', `stroke="${K}" stroke-width="3"`) : ''; }).join('') +
+    dancer(306, 312, f, f === 15) + dancer(44, 316, f + 1, f === 15) +
+    txt('¡BOOM!', 180, 96, sz, f === 15 ? -6 : Math.sin(f * 1.9) * 7, '#ffe14d');
+};
+
+// the victim: normal / xray / negative / burnt
+const person = (x, mode, f) => {
+  const skin = { n: '#f5c08a', x: '#9fd4ff', g: K, b: '#2d2724' }[mode], shirt = { n: '#2ec4b6', x: '#9fd4ff', g: K, b: '#3a322d' }[mode];
+  const xo = mode === 'x' ? 'opacity=".45"' : '', s = `stroke="${mode === 'x' ? '#cfe9ff' : K}"`;
+  let o = `<g transform="translate(${x} 0)" ${s} stroke-width="5" stroke-linecap="round" stroke-linejoin="round">`;
+  const limbs = 'M-28 172L-66 112M28 172L66 112';
+  o += `<g ${xo}>` + line('M-15 250L-22 322M15 250L22 322', mode === 'n' ? '#3a4a8a' : shirt, 22) +
+    line(limbs, skin, 18) + C(-66, 108, 12, skin) + C(66, 108, 12, skin) +
+    P(RR(-34, 148, 68, 110, 22), shirt) + C(0, 108, 38, skin) + '</g>';
+  if (mode === 'b') o += Array.from({ length: 9 }, (_, i) => C(-34 + i * 8.5, 76 - Math.sin(i * 0.39) * 20, 10, '#3a3532')).join('');
+  if (mode === 'x') {
+    o += `<g stroke="#f4f8ff" fill="none" stroke-width="7">` + line(limbs + 'M-15 256L-20 320M15 256L20 320', '#f4f8ff', 7) +
+      line('M0 146V246', '#f4f8ff', 9, 'stroke-dasharray="9 4"') +
+      line('M-24 170Q0 160 24 170M-26 188Q0 178 26 188M-24 206Q0 196 24 206', '#f4f8ff', 6) + P('M-24 238Q0 224 24 238L16 256H-16Z', '#f4f8ff') +
+      P(E(0, 104, 26, 28), '#f4f8ff') + P(RR(-14, 122, 28, 18, 5), '#f4f8ff') + '</g>' +
+      C(-10, 102, 7, '#10205a', NS) + C(10, 102, 7, '#10205a', NS) + line('M-8 131H8', '#10205a', 3);
+  }
+  if (mode === 'n' || mode === 'b') {
+    const blink = mode === 'b' && f === 13;
+    o += (blink ? line('M-22 102H-6M6 102H22', K, 4) : C(-13, 102, 9, '#fff', 'stroke-width="3"') + C(13, 102, 9, '#fff', 'stroke-width="3"') +
+      C(-13, 104, mode === 'n' ? 4 : 2.5, K, NS) + C(13, 104, mode === 'n' ? 4 : 2.5, K, NS)) +
+      (mode === 'n' ? EL(0, 126, 7, 9, '#7a1f2b', 'stroke-width="3"') + P('M-30 84Q0 60 30 84Q14 74 0 80Q-12 72 -30 84Z', '#5a3a22', 'stroke-width="3"') : line('M-10 128Q0 122 10 128', '#fff', 4));
+  }
+  return o + '</g>';
+};
+
+const esqueleto = f => {
+  const t = f / 15, sh = f >= 3 && f < 10 ? (f % 2 ? 7 : -7) : 0;
+  if (f < 3) {
+    return rect('#8fd3ff') + rect('#7ac06a', 'y="300"') + person(180, 'n', f) +
+      C(250, 96, 18, '#2b2d42', `stroke="${K}" stroke-width="4"`) + line('M256 80Q262 66 272 64', '#8a5a2b', 4) +
+      P(STAR(274, 62, 10 + f * 8, 4 + f * 3, 8), '#ffe14d', `stroke="#ff7a1a" stroke-width="2"`) +
+      (f === 2 ? rect('#fff', 'opacity=".7"') + burst(250, 96, 150, 70, '#fff3a0') : '');
+  }
+  if (f < 10) {
+    const x = f % 2;
+    return rect(x ? '#10205a' : '#fff6d0') + burst(180, 190, x ? 220 : 190, 120, x ? '#1e3a8a' : '#ffe14d') +
+      `<g transform="translate(${sh} 0)">` + person(180, x ? 'x' : 'g', f) + '</g>' +
+      txt('¡BZZT!', 180 - sh * 4, x ? 340 : 60, 54, sh, x ? '#9fd4ff' : '#ff3d6e');
+  }
+  const k = seg(t, 10 / 15, 1);
+  return rect(mix('#ffcf8a', '#8fd3ff', k)) + rect('#7ac06a', 'y="300"') + person(180, 'b', f) +
+    cloud(180 + 30 * k, 190 - 140 * k, 170 - 60 * k, 120 - 50 * k, 10, 7, '#9b928b', '#c9c2bb', 1 - 0.7 * k) +
+    cloud(90 - 30 * k, 260 - 40 * k, 50, 30, 6, 4, '#9b928b', '#c9c2bb', 0.9 - 0.6 * k, 3) +
+    cloud(280 + 20 * k, 250 - 60 * k, 46, 28, 6, 5, '#9b928b', '#c9c2bb', 0.9 - 0.6 * k, 3);
+};
+
+const house = (glow, w) => `<g stroke="${K}" stroke-width="5" stroke-linejoin="round">` +
+  P('M208 176V136H232V190Z', '#a0522d') + P(RR(112, 198, 136, 104, 4), '#f2d6a2') +
+  P('M96 206L180 130L264 206Z', '#d64545') + P('M124 180H236M110 194H250M150 156H210', 'none', 'stroke="#a32f2f" stroke-width="3"') +
+  P(RR(164, 240, 32, 62, 3), '#8b5a2b') + C(189, 272, 3, '#ffd23f', 'stroke-width="1.5"') +
+  [124, 206].map(x => P(RR(x, 218, 30, 28, 3), mix('#9ad7ff', '#fff27a', glow)) + line(`M${x + 15} 218V246M${x} 232H${x + 30}`, K, 3)).join('') +
+  (w ? cloud(226, 118 - w * 10, 14 + w * 10, 10 + w * 6, 5, 2, '#cfc8c1', '#fff', 1, 3) : '') + '</g>';
+
+const explotaCasa = f => {
+  const t = f / 15, ground = rect('#6abf4b', `y="300" stroke="${K}" stroke-width="5"`);
+  if (f < 7) {
+    const s = seg(f, 0, 6), wob = Math.sin(f * 2.6) * 0.05 * s, sx = 1 + 0.28 * s + wob, sy = 1 + 0.18 * s - wob;
+    return rect('#9fdcff') + ground + `<g transform="translate(${N(Math.sin(f * 5) * 4 * s)} 0) translate(180 300) scale(${N(sx * 100) / 100} ${N(sy * 100) / 100}) translate(-180 -300)">` +
+      house(s, f % 3 + 1) + '</g>' + (f > 3 ? txt('¡!', 300, 90, 40 + f * 6, f * 4, '#ff3d6e') : '');
+  }
+  const k = seg(t, 7 / 15, 1), fire = 1 - seg(k, 0.15, 0.75);
+  let o = rect(mix('#ffe9a8', '#9fdcff', k)) + ground;
+  if (k < 0.3) o += burst(180, 240, 140 + 200 * k, 80 + 100 * k, '#fff3a0', 1 - k * 3);
+  const rub = eo(seg(k, 0.25, 0.8));
+  o += P(`M84 302Q110 ${N(302 - 30 * rub)} 140 ${N(300 - 20 * rub)}Q180 ${N(300 - 46 * rub)} 220 ${N(300 - 22 * rub)}Q250 ${N(302 - 34 * rub)} 276 302Z`, '#9b7653', `stroke="${K}" stroke-width="5"`) +
+    [[120, 294, 20], [236, 292, -25], [150, 290, 40]].map(([x, y, a]) => `<rect x="${x}" y="${N(y + 30 * (1 - rub))}" width="22" height="12" fill="#c98b5a" stroke="${K}" stroke-width="3" transform="rotate(${a} ${x} ${y})"/>`).join('') +
+    P(RR(164, 240, 32, 62, 3), '#8b5a2b', `stroke="${K}" stroke-width="5"`) + C(189, 272, 3, '#ffd23f');
+  o += cloud(180 + 20 * k, 230 - 110 * k, 70 + 90 * eo(k), 56 + 50 * eo(k), 10, 3, mix('#948b85', '#ff8a1f', fire), mix('#c9c2bb', '#ffe14d', fire), 1 - 0.45 * seg(k, 0.5, 1));
+  o += Array.from({ length: 16 }, (_, i) => {
+    const x0 = 110 + rnd(i) * 140, y0 = 150 + rnd(i + 20) * 50, vx = (x0 - 180) * 1.7 + (rnd(i + 40) - 0.5) * 90, vy = 320 + rnd(i + 60) * 260;
+    const x = x0 + vx * k * 1.3, y = Math.min(292, y0 - vy * k + 470 * k * k), tile = i % 3;
+    return `<rect x="-11" y="-6" width="22" height="${tile ? 12 : 16}" rx="2" fill="${tile ? '#d64545' : '#f2d6a2'}" stroke="${K}" stroke-width="3" transform="translate(${N(x)} ${N(y)}) rotate(${N((rnd(i + 80) - 0.5) * 1400 * k)})"/>`;
+  }).join('');
+  return o + txt('¡PUM!', 180, 80, 30 + 40 * back(seg(k, 0, 0.35)), -8, '#ffe14d');
+};
+
+const nuclear = f => {
+  const t = f / 15, k = seg(t, 0, 0.75), h = 1 - seg(t, 0.3, 1), sw = eo(seg(t, 0.05, 0.85)), sh = f < 9 ? Math.sin(f * 7) * 9 * (1 - t) : 0;
+  let o = rect(f < 2 ? '#ffffff' : mix('#ff7b39', '#4a2c52', t)) + `<g transform="translate(${N(sh)} ${N(-sh / 2)})">` +
+    C(180, 150, 150 + 60 * t, '#ffb347', `opacity="${N(0.55 * h)}"`) +
+    P('M-20 286H380V380H-20Z', '#3b2b2b', `stroke="${K}" stroke-width="5"`);
+  if (f < 12) o += `<circle cx="180" cy="180" r="${N(30 + 420 * sw)}" fill="none" stroke="#fff" stroke-width="${N(16 * (1 - sw))}" opacity="${N(0.8 * (1 - sw))}"/>`;
+  o += `<ellipse cx="180" cy="288" rx="${N(30 + 360 * sw)}" ry="${N(8 + 60 * sw)}" fill="none" stroke="#fff3b0" stroke-width="${N(18 * (1 - sw) + 2)}" opacity="${N(1 - sw * 0.8)}"/>`;
+  o += mushroom(180, 288, k, h, 1, 11);
+  const ring = seg(t, 0.3, 0.6);
+  if (ring) o += `<ellipse cx="180" cy="${N(288 - 120 * eo(k))}" rx="${N(50 + 40 * ring)}" ry="${N(12 + 6 * ring)}" fill="none" stroke="#fff" stroke-width="7" opacity="${N(0.7 * ring)}"/>`;
+  if (f < 3) o += burst(180, 260, 120 + f * 70, 70 + f * 40, '#fff', 1);
+  const x = seg(t, 0.22, 0.5);
+  return o + '</g>' + txt('¡KABOOM!', 180, 338, 62 * back(x), f === 15 ? -4 : Math.sin(f * 2.3) * 5 * (1 - t), '#ff3d2e');
+};
+
+export const CLIP_NAMES = ['Coreano', 'Esqueleto', 'ExplotaCasa', 'Nuclear'];
+export const CLIP_FRAMES = 16;
+const CLIPS = [coreano, esqueleto, explotaCasa, nuclear];
+
+export function explosionFrame(clip, frame) {
+  const c = Math.max(0, Math.min(3, clip | 0)), f = Math.max(0, Math.min(CLIP_FRAMES - 1, frame | 0));
+  return svg(CLIPS[c](f), '0 0 360 360');
+}
+
+export function svgDataUrl(svg) {
+  return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
+}
+
