@@ -81,11 +81,11 @@ export const ICONS = {
     P('M28 80H72', 'none', 'stroke="#ffd23f" stroke-width="6"') + P('M28 92H72', 'none')
   ),
   fuerza: icon(
-    U(D('M6 96V66C10 56 20 52 28 52C30 34 54 30 60 44L60 34C52 28 54 10 68 10H82C94 10 97 24 88 33L86 42C94 62 92 84 80 94C60 99 30 98 6 96Z'), '#f4b183', 10) +
-    P('M60 34L86 36', 'none', 'stroke="#e63946" stroke-width="9" stroke-linecap="butt"') +
-    P('M70 12V24M80 12V24', 'none', 'stroke-width="3"') +
-    P('M30 66C38 60 50 60 58 66C50 72 38 72 30 66Z', '#d88a5c', 'stroke-width="3"') +
-    P('M20 30L12 22M30 24L28 12M40 24L46 14', 'none', 'stroke="#e63946" stroke-width="5"')
+    U(D(RR(8, 60, 76, 34, 17)) + D(E(40, 60, 25, 21)) + D(RR(60, 26, 25, 60, 12), 'transform="rotate(8 72 80)"') + D(RR(54, 6, 38, 30, 13)), '#f4b183') +
+    U(D(RR(2, 54, 18, 44, 5)), '#3fa9f5', 8) + P('M62 38L88 41', 'none', 'stroke="#e63946" stroke-width="8" stroke-linecap="butt"') +
+    P('M64 8V20M75 7V20M86 10V20', 'none', 'stroke-width="3"') + P('M26 76Q40 84 56 74', 'none', 'stroke="#d88a5c" stroke-width="4"') +
+    P('M28 50Q36 44 46 45', 'none', 'stroke="#ffd8b5" stroke-width="4"') +
+    P('M14 34L6 26M26 28L24 16M38 26L42 14', 'none', 'stroke="#e63946" stroke-width="5"')
   ),
   barquito: icon(
     P('M4 42L30 58L50 8L70 58L96 42L78 82H22Z', '#fdf8ec') +
@@ -107,10 +107,10 @@ export const ICONS = {
     P(RR(38, 80, 21, 10, 5), '#f6c48e', 'stroke-width="4"') + P('M84 43V54', 'none', 'stroke="#fff3e3" stroke-width="3"')
   ),
   yoNunca: icon(
-    U([-27, -9, 9, 27].map((a, i) => D(RR(43, [16, 8, 10, 20][i], 14, 56, 7), `transform="rotate(${a} 50 82)"`)).join('') +
-      D(RR(26, 50, 48, 44, 18)) + D(RR(6, 48, 14, 36, 7), 'transform="rotate(-40 20 78)"'), '#f6c48e') +
-    P('M36 70Q50 78 64 70', 'none', 'stroke="#d99a66" stroke-width="4"') +
-    P('M88 6L70 26M70 6L88 26', 'none', 'stroke="#e63946" stroke-width="7"')
+    U([-26, -9, 8, 25].map((a, i) => D(RR(44, [14, 6, 10, 24][i], 13, 70, 6.5), `transform="rotate(${a} 50 108)"`)).join('') +
+      D(RR(24, 50, 50, 46, 18)) + D(RR(12, 52, 14, 34, 7), 'transform="rotate(-30 24 84)"'), '#f6c48e') +
+    P('M36 72Q50 80 64 72', 'none', 'stroke="#d99a66" stroke-width="4"') +
+    P('M92 6L80 18M80 6L92 18', 'none', 'stroke="#e63946" stroke-width="6"')
   ),
   calavera: icon(
     P('M50 8C76 8 92 26 90 50C89 62 82 68 76 70V84C76 90 70 95 64 95H36C30 95 24 90 24 84V70C18 68 11 62 10 50C8 26 24 8 50 8Z' +
@@ -132,15 +132,15 @@ export const ICONS = {
     P('M6 40L14 44M4 54H13M86 40L94 36M87 54H96', 'none', 'stroke="#ffd23f" stroke-width="5"')
   ),
   morder: icon(
-    P('M8 44C6 14 94 14 92 44L90 52H10Z', '#ff7a9c') + P(RR(14, 34, 18, 20, 5) + RR(32, 32, 18, 22, 5) + RR(50, 32, 18, 22, 5) + RR(68, 34, 18, 20, 5), '#fff') +
-    P('M8 66C6 94 94 94 92 66L90 60H10Z', '#ff7a9c') + P(RR(16, 60, 17, 18, 5) + RR(33, 60, 17, 20, 5) + RR(50, 60, 17, 20, 5) + RR(67, 60, 17, 18, 5), '#fff') +
-    P('M18 24Q30 18 40 20', 'none', 'stroke="#ffc2d1" stroke-width="4"')
+    P('M8 46C6 12 94 12 92 46Z', '#ff7a9c') + P([12, 32, 52, 72].map((x, i) => RR(x, i % 3 ? 30 : 32, 18, i % 3 ? 24 : 22, 8)).join(''), '#fff', 'stroke-width="4"') +
+    P('M8 66C6 96 94 96 92 66Z', '#ff7a9c') + P([12, 32, 52, 72].map((x, i) => RR(x, 64, 18, i % 3 ? 24 : 22, 8)).join(''), '#fff', 'stroke-width="4"') +
+    P('M20 24Q30 18 40 19', 'none', 'stroke="#ffc2d1" stroke-width="4"')
   ),
   nariz: icon(
     U(D('M38 6H54C54 24 58 34 62 46C76 50 80 68 70 78C64 86 56 84 50 82C44 88 34 88 30 82C22 86 8 80 10 68C12 58 20 52 30 50C34 36 38 24 38 6Z'), '#f6b48f') +
     P(E(33, 74, 7, 5.5) + E(53, 74, 7, 5.5), K, 'stroke-width="2"') +
-    U(D(RR(64, 52, 40, 16, 8)) + D(RR(80, 56, 30, 40, 12)), '#f0c08a', 8) +
-    P(RR(68, 55, 9, 10, 3), '#fff0e6', 'stroke-width="2.5"') + P('M42 20Q44 34 46 42', 'none', 'stroke="#ffd6bf" stroke-width="4"')
+    U(D(RR(62, 50, 34, 15, 7.5)) + D(RR(74, 56, 22, 38, 10)), '#f0c08a', 8) +
+    P(RR(65, 52.5, 9, 10, 3), '#fff0e6', 'stroke-width="2.5"') + P('M42 20Q44 34 46 42', 'none', 'stroke="#ffd6bf" stroke-width="4"')
   ),
   vuelta: icon((() => {
     const pt = (a, r) => N(50 + r * Math.cos(a * Math.PI / 180)) + ' ' + N(52 + r * Math.sin(a * Math.PI / 180));
@@ -208,7 +208,7 @@ export const PAPA = {
       return C(x, y, r, '#3a3532') + C(x - r * 0.3, y - r * 0.3, r * 0.45, '#57504a');
     }).join('') +
     line('M176 60C170 40 190 34 184 16', '#2b2420', 9, 'stroke-linecap="round"') + line('M184 16C192 6 200 14 196 2', '#c9c2bb', 6, 'stroke-linecap="round"') +
-    `<g ${INK} stroke-width="7">` +
+    `<g ${INK.replace("\"5\"", "\"7\"")}>` +
     P('M180 96C240 94 282 130 290 190C298 258 252 330 180 332C108 330 62 258 70 190C78 130 120 98 180 96Z', '#4a3c34') +
     P('M110 150C130 130 150 150 170 138C140 160 120 170 110 150ZM232 280C250 270 262 250 270 236C268 262 252 280 232 280Z', '#2a221e', NS) +
     EL(140, 196, 30, 32, '#fff') + EL(222, 196, 30, 32, '#fff') +
@@ -218,16 +218,18 @@ export const PAPA = {
     P('M164 268L164 290M196 266L196 289M140 262L143 282M222 260L218 280', 'none', 'stroke-width="4"') +
     P('M164 268H196V290H164Z', K) + '</g>' +
     C(262, 270, 14, '#cfc8c1', 'opacity=".8"') + C(282, 252, 10, '#cfc8c1', 'opacity=".6"') + C(296, 232, 7, '#cfc8c1', 'opacity=".45"') +
-    [[80, 118], [290, 120], [60, 250]].map(([x, y]) => P(STAR(x, y, 16, 6.5), '#ffe14d', `stroke="${K}" stroke-width="3.5" stroke-linejoin="round"`)).join(''),
+    [[96, 40, 22], [70, 14, 14], [270, 44, 20], [296, 16, 13]].map(([x, y, r]) => C(x, y, r, '#cfc8c1', 'opacity=".7"')).join('') +
+    EL(180, 96, 124, 26, 'none', 'stroke="#ffe14d" stroke-width="4" stroke-dasharray="9 11" opacity=".8"') +
+    [200, 75, 330].map(a => P(STAR(180 + 124 * Math.cos(a * Math.PI / 180), 96 + 26 * Math.sin(a * Math.PI / 180), 18, 7.5), '#ffe14d', `stroke="${K}" stroke-width="3.5" stroke-linejoin="round"`)).join(''),
     '0 0 360 360'),
 };
 
 /* ---------- explosion clips ---------- */
 
 // puffy outlined cloud made of circles
-const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5) => {
+const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5, rs = 0.2) => {
   const cs = Array.from({ length: n }, (_, i) => {
-    const a = i / n * 6.283 + seed, r = (rx + ry) * (0.2 + 0.12 * rnd(seed * 7 + i));
+    const a = i / n * 6.283 + seed, r = (rx + ry) * (rs + rs * 0.6 * rnd(seed * 7 + i));
     return [cx + Math.cos(a) * rx * 0.72, cy + Math.sin(a) * ry * 0.72, r];
   });
   return `<g opacity="${N(o)}">` + (ln ? cs.map(([x, y, r]) => C(x, y, r + ln, K)).join('') : '') +
@@ -237,16 +239,16 @@ const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5) => {
 
 // mushroom blast: k = growth 0..1, h = heat 1 (fire) .. 0 (smoke)
 const mushroom = (cx, gy, k, h, big, seed) => {
-  const e = eo(k), top = gy - 40 - (big ? 190 : 150) * e, R = 26 + (big ? 110 : 84) * e, w = 16 + 22 * e;
+  const e = eo(k), top = gy - 40 - (big ? 140 : 96) * e, R = 26 + (big ? 92 : 52) * e, w = 16 + (big ? 30 : 16) * e;
   const col = mix('#8c8079', '#ff8a1f', h), hl = mix('#b5aca5', '#ffe14d', h), dk = mix('#5e5550', '#e0421b', h);
   return cloud(cx, gy - 8, 40 + 110 * e, 16 + 22 * e, 9, seed + 3, dk, col) +
     `<path d="M${N(cx - w * 1.6)} ${gy}C${N(cx - w * 0.5)} ${gy - 30} ${N(cx - w * 0.7)} ${N(top + 30)} ${N(cx - w)} ${N(top)}H${N(cx + w)}C${N(cx + w * 0.7)} ${N(top + 30)} ${N(cx + w * 0.5)} ${gy - 30} ${N(cx + w * 1.6)} ${gy}Z" fill="${col}" stroke="${K}" stroke-width="5"/>` +
     EL(cx, (gy + top) / 2, w * 0.35, (gy - top) * 0.3, hl, 'opacity=".7"') +
-    cloud(cx, top - R * 0.2, R, R * 0.62, 11, seed, col, hl) + cloud(cx, top - R * 0.35, R * 0.55, R * 0.3, 6, seed + 1, hl, mix('#d8d2cc', '#fff6c0', h), 1, 0);
+    cloud(cx, top, R, R * (big ? 0.42 : 0.5), 12, seed, col, hl, 1, 5, 0.17) + cloud(cx, top - R * 0.2, R * 0.55, R * 0.25, 6, seed + 1, hl, mix('#d8d2cc', '#fff6c0', h), 1, 0, 0.17);
 };
 
 const txt = (s, x, y, size, rot, fill) => size < 4 ? '' :
-  `<text x="${x}" y="${N(y)}" font-size="${N(size)}" ${FONT} fill="${fill}" stroke="${K}" stroke-width="${N(size / 9)}" stroke-linejoin="round" paint-order="stroke" transform="rotate(${N(rot)} ${x} ${N(y)})">${s}</text>`;
+  `<text x="${x}" y="${N(y)}" font-size="${N(size)}" textLength="${N(size * s.length * 0.56)}" lengthAdjust="spacingAndGlyphs" ${FONT} fill="${fill}" stroke="${K}" stroke-width="${N(size / 9)}" stroke-linejoin="round" paint-order="stroke" transform="rotate(${N(rot)} ${x} ${N(y)})">${s}</text>`;
 const rect = (f, x = '') => `<rect width="360" height="360" fill="${f}" ${x}/>`;
 const burst = (cx, cy, R, r, f, o = 1) => P(STAR(cx, cy, R, r, 12, 8), f, `opacity="${N(o)}" stroke="${K}" stroke-width="5" stroke-linejoin="round"`);
 
@@ -254,7 +256,7 @@ const burst = (cx, cy, R, r, f, o = 1) => P(STAR(cx, cy, R, r, 12, 8), f, `opaci
 const dancer = (x, y, f, end) => {
   const up = f % 2, by = y - (up ? 5 : 0), arm = end ? -40 : up ? -20 : 10;
   const flagY = by - 62, wave = end ? 0 : up ? 4 : -4;
-  return `<g stroke="${K}" stroke-width="4" stroke-linecap="round" stroke-linejoin="round">` +
+  return `<g transform="translate(${x} ${y}) scale(1.3) translate(${-x} ${-y})" stroke="${K}" stroke-width="4" stroke-linecap="round" stroke-linejoin="round">` +
     line(`M${x} ${by - 14}L${x - (up ? 10 : 4)} ${y + 10}M${x} ${by - 14}L${x + (up ? 4 : 10)} ${y + 10}`, K, 4) +
     line(`M${x} ${by - 34}V${by - 14}`, '#e63946', 9) +
     line(`M${x} ${by - 30}L${x - 14} ${by - 30 + arm * 0.5}M${x} ${by - 30}L${x + 12} ${by - 42}`, K, 4) +
@@ -266,14 +268,14 @@ const dancer = (x, y, f, end) => {
 };
 
 const coreano = f => {
-  const t = f / 15, k = seg(t, 0, 0.65), h = 1 - seg(t, 0.35, 1), sz = 20 + 70 * back(seg(t, 0.12, 0.6));
+  const t = f / 15, k = seg(t, 0, 0.65), h = 1 - seg(t, 0.35, 1), sz = 16 + 64 * back(seg(t, 0.12, 0.6));
   return rect(f < 2 ? '#fffbe0' : mix('#ffd27a', '#f28f5a', t)) +
     P('M0 300Q90 284 180 296T360 292V360H0Z', '#6b4a2e', `stroke="${K}" stroke-width="5"`) +
     (f < 4 ? burst(180, 292, 60 + f * 40, 30 + f * 18, '#fff3a0', 1 - f * 0.2) : '') +
     mushroom(180, 300, k, h, 0, 1) +
     Array.from({ length: 8 }, (_, i) => { const a = -0.3 - i * 0.36, d = 60 + 260 * seg(t, 0.05, 0.5); return f < 9 ? C(180 + Math.cos(a) * d, 290 + Math.sin(a) * d * 0.8 + 90 * t * t, 6, '#ffe14d', `stroke="${K}" stroke-width="3"`) : ''; }).join('') +
-    dancer(306, 312, f, f === 15) + dancer(44, 316, f + 1, f === 15) +
-    txt('¡BOOM!', 180, 96, sz, f === 15 ? -6 : Math.sin(f * 1.9) * 7, '#ffe14d');
+    dancer(300, 318, f, f === 15) + dancer(40, 322, f + 1, f === 15) +
+    txt('¡BOOM!', 180, 84, sz, f === 15 ? -6 : Math.sin(f * 1.9) * 7, '#ffe14d');
 };
 
 // the victim: normal / xray / negative / burnt
@@ -308,7 +310,7 @@ const esqueleto = f => {
     return rect('#8fd3ff') + rect('#7ac06a', 'y="300"') + person(180, 'n', f) +
       C(250, 96, 18, '#2b2d42', `stroke="${K}" stroke-width="4"`) + line('M256 80Q262 66 272 64', '#8a5a2b', 4) +
       P(STAR(274, 62, 10 + f * 8, 4 + f * 3, 8), '#ffe14d', `stroke="#ff7a1a" stroke-width="2"`) +
-      (f === 2 ? rect('#fff', 'opacity=".7"') + burst(250, 96, 150, 70, '#fff3a0') : '');
+      (f === 2 ? rect('#fff', 'opacity=".7"') + burst(220, 120, 170, 80, '#fff3a0') : '');
   }
   if (f < 10) {
     const x = f % 2;
@@ -318,6 +320,7 @@ const esqueleto = f => {
   }
   const k = seg(t, 10 / 15, 1);
   return rect(mix('#ffcf8a', '#8fd3ff', k)) + rect('#7ac06a', 'y="300"') + person(180, 'b', f) +
+    [[160, 52, 9], [198, 40, 12], [176, 18, 15]].map(([x, y, r], i) => C(x + 6 * Math.sin(f + i), y + 20 * (1 - k), r * (0.6 + 0.4 * k), '#6d6560', `opacity="${N(0.3 + 0.5 * k)}"`)).join('') +
     cloud(180 + 30 * k, 190 - 140 * k, 170 - 60 * k, 120 - 50 * k, 10, 7, '#9b928b', '#c9c2bb', 1 - 0.7 * k) +
     cloud(90 - 30 * k, 260 - 40 * k, 50, 30, 6, 4, '#9b928b', '#c9c2bb', 0.9 - 0.6 * k, 3) +
     cloud(280 + 20 * k, 250 - 60 * k, 46, 28, 6, 5, '#9b928b', '#c9c2bb', 0.9 - 0.6 * k, 3);
@@ -328,27 +331,31 @@ const house = (glow, w) => `<g stroke="${K}" stroke-width="5" stroke-linejoin="r
   P('M96 206L180 130L264 206Z', '#d64545') + P('M124 180H236M110 194H250M150 156H210', 'none', 'stroke="#a32f2f" stroke-width="3"') +
   P(RR(164, 240, 32, 62, 3), '#8b5a2b') + C(189, 272, 3, '#ffd23f', 'stroke-width="1.5"') +
   [124, 206].map(x => P(RR(x, 218, 30, 28, 3), mix('#9ad7ff', '#fff27a', glow)) + line(`M${x + 15} 218V246M${x} 232H${x + 30}`, K, 3)).join('') +
-  (w ? cloud(226, 118 - w * 10, 14 + w * 10, 10 + w * 6, 5, 2, '#cfc8c1', '#fff', 1, 3) : '') + '</g>';
+  (w ? cloud(226, 118 - w * 10, 14 + w * 10, 10 + w * 6, 5, 2, '#cfc8c1', '#fff', 1, 2) : '') + '</g>';
 
 const explotaCasa = f => {
   const t = f / 15, ground = rect('#6abf4b', `y="300" stroke="${K}" stroke-width="5"`);
   if (f < 7) {
-    const s = seg(f, 0, 6), wob = Math.sin(f * 2.6) * 0.05 * s, sx = 1 + 0.28 * s + wob, sy = 1 + 0.18 * s - wob;
-    return rect('#9fdcff') + ground + `<g transform="translate(${N(Math.sin(f * 5) * 4 * s)} 0) translate(180 300) scale(${N(sx * 100) / 100} ${N(sy * 100) / 100}) translate(-180 -300)">` +
-      house(s, f % 3 + 1) + '</g>' + (f > 3 ? txt('¡!', 300, 90, 40 + f * 6, f * 4, '#ff3d6e') : '');
+    const s = seg(f, 0, 6), wob = Math.sin(f * 2.6) * 0.07 * s, sx = 1.25 * (1 + 0.4 * s + wob), sy = 1.25 * (1 + 0.25 * s - wob);
+    return rect(mix('#9fdcff', '#ffd9a0', s)) + ground +
+      (s > 0.3 ? burst(180, 220, 120 + 60 * s, 90 + 40 * s, '#fff3a0', s) : '') +
+      `<g transform="translate(${N(180 + Math.sin(f * 5) * 5 * s)} 300) scale(${N(sx * 100) / 100} ${N(sy * 100) / 100}) translate(-180 -300)">` +
+      house(s, f % 3 + 1) + (f > 2 ? line('M120 210L134 226L128 240M240 212L226 230L234 246M170 200L178 214', K, 3) : '') + '</g>' +
+      (f > 3 ? txt('!!', 310, 90, 40 + f * 6, f * 4, '#ff3d6e') : '');
   }
-  const k = seg(t, 7 / 15, 1), fire = 1 - seg(k, 0.15, 0.75);
+  const k = seg(t, 7 / 15, 1), fire = 1 - seg(k, 0.1, 0.6), rub = eo(seg(k, 0.2, 0.7));
   let o = rect(mix('#ffe9a8', '#9fdcff', k)) + ground;
-  if (k < 0.3) o += burst(180, 240, 140 + 200 * k, 80 + 100 * k, '#fff3a0', 1 - k * 3);
-  const rub = eo(seg(k, 0.25, 0.8));
-  o += P(`M84 302Q110 ${N(302 - 30 * rub)} 140 ${N(300 - 20 * rub)}Q180 ${N(300 - 46 * rub)} 220 ${N(300 - 22 * rub)}Q250 ${N(302 - 34 * rub)} 276 302Z`, '#9b7653', `stroke="${K}" stroke-width="5"`) +
-    [[120, 294, 20], [236, 292, -25], [150, 290, 40]].map(([x, y, a]) => `<rect x="${x}" y="${N(y + 30 * (1 - rub))}" width="22" height="12" fill="#c98b5a" stroke="${K}" stroke-width="3" transform="rotate(${a} ${x} ${y})"/>`).join('') +
-    P(RR(164, 240, 32, 62, 3), '#8b5a2b', `stroke="${K}" stroke-width="5"`) + C(189, 272, 3, '#ffd23f');
-  o += cloud(180 + 20 * k, 230 - 110 * k, 70 + 90 * eo(k), 56 + 50 * eo(k), 10, 3, mix('#948b85', '#ff8a1f', fire), mix('#c9c2bb', '#ffe14d', fire), 1 - 0.45 * seg(k, 0.5, 1));
+  if (k < 0.3) o += burst(180, 240, 160 + 240 * k, 90 + 120 * k, '#fff3a0', 1 - k * 3);
+  o += P(`M70 302Q100 ${N(302 - 36 * rub)} 136 ${N(300 - 24 * rub)}Q180 ${N(300 - 56 * rub)} 224 ${N(300 - 26 * rub)}Q260 ${N(302 - 40 * rub)} 290 302Z`, '#9b7653', `stroke="${K}" stroke-width="5"`) +
+    [[110, 292, 20, '#c98b5a'], [240, 290, -25, '#d64545'], [140, 286, 40, '#f2d6a2'], [214, 280, 10, '#a0522d']].map(([x, y, a, c]) =>
+      `<rect x="${x}" y="${N(y + 40 * (1 - rub))}" width="26" height="13" fill="${c}" stroke="${K}" stroke-width="3" transform="rotate(${a} ${x} ${y})"/>`).join('') +
+    `<g stroke="${K}" stroke-width="5">` + P(RR(160, 226, 40, 76, 3), '#8b5a2b') + C(191, 266, 3.5, '#ffd23f', 'stroke-width="1.5"') + '</g>';
+  o += cloud(180 + 30 * k, 230 - 170 * eo(k), 80 + 70 * eo(k), 64 + 30 * eo(k), 10, 3, mix('#948b85', '#ff8a1f', fire), mix('#c9c2bb', '#ffe14d', fire), 1 - 0.8 * seg(k, 0.35, 1));
+  if (k > 0.5) o += [120, 200, 250].map((x, i) => cloud(x + 10 * k, 280 - 60 * k - i * 8, 16 + 10 * k, 12 + 6 * k, 5, i + 4, '#b0a8a2', '#d8d2cc', 0.9 * seg(k, 0.5, 0.8), 3)).join('');
   o += Array.from({ length: 16 }, (_, i) => {
-    const x0 = 110 + rnd(i) * 140, y0 = 150 + rnd(i + 20) * 50, vx = (x0 - 180) * 1.7 + (rnd(i + 40) - 0.5) * 90, vy = 320 + rnd(i + 60) * 260;
-    const x = x0 + vx * k * 1.3, y = Math.min(292, y0 - vy * k + 470 * k * k), tile = i % 3;
-    return `<rect x="-11" y="-6" width="22" height="${tile ? 12 : 16}" rx="2" fill="${tile ? '#d64545' : '#f2d6a2'}" stroke="${K}" stroke-width="3" transform="translate(${N(x)} ${N(y)}) rotate(${N((rnd(i + 80) - 0.5) * 1400 * k)})"/>`;
+    const x0 = 100 + rnd(i) * 160, y0 = 130 + rnd(i + 20) * 80, vx = (x0 - 180) * 1.9 + (rnd(i + 40) - 0.5) * 90, vy = 330 + rnd(i + 60) * 300;
+    const x = x0 + vx * k * 1.3, y = Math.min(294, y0 - vy * k + 480 * k * k), tile = i % 3;
+    return `<rect x="-12" y="-6" width="24" height="${tile ? 12 : 16}" rx="2" fill="${tile ? '#d64545' : '#f2d6a2'}" stroke="${K}" stroke-width="3" transform="translate(${N(x)} ${N(y)}) rotate(${N(y > 293 ? 0 : (rnd(i + 80) - 0.5) * 1400 * k)})"/>`;
   }).join('');
   return o + txt('¡PUM!', 180, 80, 30 + 40 * back(seg(k, 0, 0.35)), -8, '#ffe14d');
 };
@@ -358,14 +365,14 @@ const nuclear = f => {
   let o = rect(f < 2 ? '#ffffff' : mix('#ff7b39', '#4a2c52', t)) + `<g transform="translate(${N(sh)} ${N(-sh / 2)})">` +
     C(180, 150, 150 + 60 * t, '#ffb347', `opacity="${N(0.55 * h)}"`) +
     P('M-20 286H380V380H-20Z', '#3b2b2b', `stroke="${K}" stroke-width="5"`);
-  if (f < 12) o += `<circle cx="180" cy="180" r="${N(30 + 420 * sw)}" fill="none" stroke="#fff" stroke-width="${N(16 * (1 - sw))}" opacity="${N(0.8 * (1 - sw))}"/>`;
-  o += `<ellipse cx="180" cy="288" rx="${N(30 + 360 * sw)}" ry="${N(8 + 60 * sw)}" fill="none" stroke="#fff3b0" stroke-width="${N(18 * (1 - sw) + 2)}" opacity="${N(1 - sw * 0.8)}"/>`;
+  if (f < 12) o += `<circle cx="180" cy="180" r="${N(30 + 420 * sw)}" fill="none" stroke="#fff6d0" stroke-width="${N(26 * (1 - sw) + 3)}" opacity="${N(0.9 * (1 - sw))}"/>`;
+  o += `<ellipse cx="180" cy="288" rx="${N(30 + 360 * sw)}" ry="${N(8 + 60 * sw)}" fill="#ffe9a8" fill-opacity="${N(0.35 * (1 - sw))}" stroke="#fff3b0" stroke-width="${N(20 * (1 - sw) + 4)}" opacity="${N(1 - sw * 0.7)}"/>`;
   o += mushroom(180, 288, k, h, 1, 11);
   const ring = seg(t, 0.3, 0.6);
   if (ring) o += `<ellipse cx="180" cy="${N(288 - 120 * eo(k))}" rx="${N(50 + 40 * ring)}" ry="${N(12 + 6 * ring)}" fill="none" stroke="#fff" stroke-width="7" opacity="${N(0.7 * ring)}"/>`;
-  if (f < 3) o += burst(180, 260, 120 + f * 70, 70 + f * 40, '#fff', 1);
+  if (f < 3) o += burst(180, 260, 120 + f * 90, 70 + f * 50, '#fff', 1 - f * 0.3);
   const x = seg(t, 0.22, 0.5);
-  return o + '</g>' + txt('¡KABOOM!', 180, 338, 62 * back(x), f === 15 ? -4 : Math.sin(f * 2.3) * 5 * (1 - t), '#ff3d2e');
+  return o + '</g>' + txt('¡KABOOM!', 180, 340, 64 * back(x), f === 15 ? -4 : Math.sin(f * 2.3) * 5 * (1 - t), '#ff3d2e');
 };
 
 export const CLIP_NAMES = ['Coreano', 'Esqueleto', 'ExplotaCasa', 'Nuclear'];

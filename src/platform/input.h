@@ -46,6 +46,10 @@ class Input {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   Vec3 acceleration() const { return accel_; }
 
+  // Whether the device reports its motion: the host finds out.
+  enum class Motion : uint8_t { Unknown, Available, NeedsPermission, Missing };
+  Motion motion = Motion::Unknown;
+
  private:
   struct Event {
     enum Type : uint8_t { Down, Move, Up, Cancel } type;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads.h"
 #include "app.h"
 
 namespace pf {
@@ -116,8 +117,18 @@ std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& ev
   }
   if (any) out.pop_back();
   out += "],";
-  Num(out, "ab", ads.bannerShown());
-  Num(out, "ai", ads.interstitialShown());
+  int banner = ads.bannerShown(), inter = ads.interstitialShown();
+  Num(out, "ab", banner);
+  Num(out, "ai", inter);
+  const auto& promos = HouseAds::Promos();
+  if (banner >= 0) {
+    Str(out, "abt", promos[banner].title);
+    Str(out, "abb", promos[banner].body);
+  }
+  if (inter >= 0) {
+    Str(out, "ait", promos[inter].title);
+    Str(out, "aib", promos[inter].body);
+  }
   out += "\"ev\":[";
   for (size_t i = 0; i < events.size(); ++i) {
     if (i) out += ',';

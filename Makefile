@@ -1,0 +1,69 @@
+# ¿Qué pinta? — build, serve, test and measure.
+#   make play   build the site and serve it (HOST=0.0.0.0 for phones on the network)
+#   make web    build the static site into build/web/
+#   make test   build everything and run every test
+#   make bench  run the benchmarks
+# Each target installs what is missing on a fresh Debian machine.
+
+HOST ?= 127.0.0.1
+PORT ?= 8080
+NATIVE := build/native
+BENCHDIR := build/bench
+WEB := build/web
+export NODE_PATH := /usr/share/nodejs
+
+APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	emscripten chromium fonts-noto-color-emoji python3
+WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/icons/*)
+CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
+EMFLAGS := -std=c++20 -O2 -Isrc -Wall -Wextra -Werror -fno-exceptions \
+	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
+	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_blur \
+	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+
+.PHONY: deps play web native test test-native test-web test-content bench soak fuzz clean
+
+deps:
+	@missing=$$(for p in $(APT_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
+	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
+	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
+	@[ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent
+
+web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
+
+$(WEB)/quepinta.wasm: $(CORE_SOURCES)
+	@mkdir -p $(WEB)
+	em++ $(EMFLAGS) $(filter-out src/headless/%,$(shell find src -name '*.cpp')) -o $(WEB)/quepinta.js
+
+$(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py
+	@mkdir -p $(WEB)
+	cp -r web/. $(WEB)/
+	python3 tools/stamp-site.py $(WEB)
+	@touch $@
+
+native: deps
+	cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQP_SANITIZE=ON >/dev/null
+	cmake --build $(NATIVE)
+
+test-native: native
+	cd $(NATIVE) && ctest --output-on-failure
+
+test-content:
+	python3 ../shared/tools/check-content .
+
+test-web: web
+	node tests/web/run.mjs
+
+test: test-native test-content test-web
+
+play: web
+	python3 tools/serve.py $(WEB) $(HOST) $(PORT)
+
+bench: web
+	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQP_SANITIZE=OFF -DQP_BENCH=ON >/dev/null
+	cmake --build $(BENCHDIR)
+	python3 tools/bench.py
+
+clean:
+	rm -rf build

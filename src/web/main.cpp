@@ -1,0 +1,154 @@
+// The browser host's native half: the app compiled to WebAssembly, with the
+// device and the settings store reached through the page's JavaScript.
+// Every call returns the JSON that tells the page what to draw and do.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/render.h"
+#include "shell/shell.h"
+
+// ---- The page's side ------------------------------------------------------
+
+EM_JS(char*, qp_js_storage_get, (const char* key), {
+  try {
+    var v = window.localStorage.getItem(UTF8ToString(key));
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(int, qp_js_storage_set, (const char* key, const char* value), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(void, qp_js_error, (const char* what), { console.error("quepinta: " + UTF8ToString(what)); });
+
+namespace pf {
+void Fail(const std::string& what) { qp_js_error(what.c_str()); }
+}  // namespace pf
+
+namespace {
+
+// localStorage, read through once per key; when the browser refuses to store
+// (private mode, full, disabled) the value lives on in memory.
+class WebSettings : public pf::Settings {
+ protected:
+  std::optional<std::string> Read(const std::string& key) const override {
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    std::optional<std::string> v;
+    if (char* p = qp_js_storage_get(key.c_str())) {
+      v = std::string(p);
+      free(p);
+    }
+    cache_[key] = v;
+    return v;
+  }
+  bool Write(const std::string& key, const std::string& value) override {
+    cache_[key] = value;
+    return qp_js_storage_set(key.c_str(), value.c_str()) != 0;
+  }
+
+ private:
+  mutable std::map<std::string, std::optional<std::string>> cache_;
+};
+
+class WebDevice : public pf::Device {
+ public:
+  std::vector<pf::HostEvent> events;
+  void Vibrate(int ms) override { events.push_back({"vibrate", "", ms}); }
+  void OpenURL(const std::string& url) override { events.push_back({"open", url, 0}); }
+  void KeepAwake() override { events.push_back({"awake", "", 0}); }
+  void Quit() override { events.push_back({"quit", "", 0}); }
+};
+
+struct Host {
+  pf::SceneTable table = shell::Scenes();
+  WebSettings settings;
+  WebDevice device;
+  pf::HouseAds ads;
+  std::unique_ptr<pf::App> app;
+  std::string out;
+  uint64_t seed = 0;
+
+  Host(uint64_t s) : ads(s ^ 0x9e3779b97f4a7c15ULL), seed(s) { app = std::make_unique<pf::App>(table, device, settings, ads, seed); }
+  const char* Render() {
+    out = pf::RenderJson(*app, ads, device.events);
+    return out.c_str();
+  }
+};
+
+std::unique_ptr<Host> host;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* qp_start(double seedHigh, double seedLow, double adLoadSeconds, double adFailChance) {
+  uint64_t seed = (static_cast<uint64_t>(seedHigh) << 32) ^ static_cast<uint64_t>(seedLow);
+  host.reset();
+  host = std::make_unique<Host>(seed);
+  host->ads.loadSeconds = adLoadSeconds;
+  host->ads.failChance = static_cast<float>(adFailChance);
+  return host->Render();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qp_frame(double seconds) {
+  host->app->Frame(seconds);
+  return host->Render();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qp_click(int id) {
+  host->app->Click(id);
+  return host->Render();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qp_type(int id, const char* text) {
+  host->app->Type(id, text);
+  return host->Render();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qp_close_ad() {
+  host->ads.CloseInterstitial();
+  return host->Render();
+}
+
+EMSCRIPTEN_KEEPALIVE void qp_key(int code, int down) {
+  if (down) host->app->input().KeyDown(code);
+  else host->app->input().KeyUp(code);
+}
+
+// type: 0 down, 1 move, 2 up, 3 cancel; position in design pixels.
+EMSCRIPTEN_KEEPALIVE void qp_touch(int type, int id, double x, double y) {
+  auto& in = host->app->input();
+  float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  switch (type) {
+    case 0: in.TouchDown(id, fx, fy); break;
+    case 1: in.TouchMove(id, fx, fy); break;
+    case 2: in.TouchUp(id, fx, fy); break;
+    default: in.TouchCancel(id); break;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void qp_accel(double x, double y, double z) {
+  host->app->input().SetAcceleration({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+}
+
+EMSCRIPTEN_KEEPALIVE void qp_motion(int state) { host->app->input().motion = static_cast<pf::Input::Motion>(state); }
+
+EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
+
+}  // extern "C"

@@ -1,0 +1,2 @@
+// Browser-side helpers of this game (keyboard fallbacks and the like).
+export function install(host) {}
