@@ -7,9 +7,9 @@
 
 HOST ?= 127.0.0.1
 PORT ?= 8080
-NATIVE := build/native
+NATIVE ?= build/native
 BENCHDIR := build/bench
-WEB := build/web
+WEB ?= build/web
 export NODE_PATH := /usr/share/nodejs
 
 APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -53,7 +53,7 @@ test-content:
 	python3 ../shared/tools/check-content .
 
 test-web: web
-	node tests/web/run.mjs
+	QP_WEB=$(WEB) node tests/web/run.mjs $(ONLY)
 
 test: test-native test-content test-web
 

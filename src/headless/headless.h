@@ -16,10 +16,12 @@ class RecordingDevice : public pf::Device {
   std::vector<std::string> urls;
   int keepAwake = 0;
   int quits = 0;
+  std::vector<std::string> requests;
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
   void KeepAwake() override { ++keepAwake; }
   void Quit() override { ++quits; }
+  void HostRequest(const std::string& what) override { requests.push_back(what); }
 };
 
 class Headless {

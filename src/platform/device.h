@@ -14,6 +14,9 @@ class Device {
   virtual void OpenURL(const std::string& url) = 0;
   virtual void KeepAwake() = 0;  // the display never sleeps from now on
   virtual void Quit() = 0;
+  // Asks the host for something only it can do (e.g. "motion-permission",
+  // which must be asked from the player's tap).
+  virtual void HostRequest(const std::string& /*what*/) {}
 };
 
 }  // namespace pf

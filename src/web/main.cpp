@@ -73,6 +73,7 @@ class WebDevice : public pf::Device {
   void OpenURL(const std::string& url) override { events.push_back({"open", url, 0}); }
   void KeepAwake() override { events.push_back({"awake", "", 0}); }
   void Quit() override { events.push_back({"quit", "", 0}); }
+  void HostRequest(const std::string& what) override { events.push_back({what, "", 0}); }
 };
 
 struct Host {
