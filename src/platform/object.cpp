@@ -9,7 +9,7 @@ namespace pf {
 #ifdef __EMSCRIPTEN__
 void Fail(const std::string& what);  // defined by the browser host
 #else
-void Fail(const std::string& what) { throw ProgrammingError{what}; }
+void Fail(const std::string& what) { throw ProgrammingError(what); }
 #endif
 
 App& Component::app() const { return object_->app(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -24,8 +25,8 @@ using Arg = std::variant<std::monostate, int, std::string>;
 // A mistake in scene data or code (a missing receiver, an unknown scene).
 // Native builds throw it, so tests see it; the browser build logs it and the
 // caller carries on as if the step did nothing.
-struct ProgrammingError {
-  std::string what;
+struct ProgrammingError : std::logic_error {
+  using std::logic_error::logic_error;
 };
 void Fail(const std::string& what);
 
