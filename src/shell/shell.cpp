@@ -154,12 +154,12 @@ void BuildMenu(pf::Scene& s) {
   Object& popup = Panel(s, "RateUsPopUp", &root, {0, 0, 360, 720}, "overlay");
   popup.SetActive(false);
   menu.RateUsPopUp = &popup;
-  Object& card = Panel(s, "Tarjeta", &popup, {24, 200, 312, 300}, "card");
+  Object& card = Panel(s, "Tarjeta", &popup, {24, 196, 312, 316}, "card");
   Label(s, "Pregunta", &card, {16, 24, 280, 44}, "¿Te está gustando?", 72, "card-title");
   Label(s, "Estrellas", &card, {16, 72, 280, 40}, "⭐⭐⭐⭐⭐", 72, "stars");
   Label(s, "Texto", &card, {16, 116, 280, 60}, "Si la previa estuvo buena, regalanos cinco estrellas.", 46, "card-body");
   Button(s, "RateUs", &card, {24, 186, 264, 50}, "¡Dale, califico!", &root, "RateUs", "btn primary");
-  Button(s, "RateUsLater", &card, {24, 242, 264, 44}, "Más tarde", &root, "RateUsLater", "btn ghost");
+  Button(s, "RateUsLater", &card, {24, 252, 264, 46}, "Más tarde", &root, "RateUsLater", "btn ghost");
 }
 
 void BuildPlaceholder(pf::Scene& s, const char* title) {

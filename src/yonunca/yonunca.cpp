@@ -284,6 +284,7 @@ void BuildEditor(pf::Scene& s) {
   Place(input, {28, 208, 304, 60});
   input.SetKind(pf::Kind::Input);
   input.SetFontSize(54);
+  input.SetStyle("field");
   input.SetMaxLength(120);
   input.SetPlaceholder("Ej: Me dormí en un velorio");
   input.SetLabel("Tu frase");

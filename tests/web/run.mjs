@@ -34,6 +34,8 @@ for (const t of tests) {
     console.log('ok   ', t.name);
   } catch (e) {
     failed++;
+    const pages = context.pages();
+    if (pages.length) await pages[pages.length - 1].screenshot({ path: `/tmp/qp-fail-${failed}.png` }).catch(() => {});
     console.log('FAIL ', t.name, '\n     ', (e.stack || String(e)).split('\n').slice(0, 4).join('\n      '));
   }
   await context.close();
