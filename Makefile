@@ -22,6 +22,8 @@ EMFLAGS := -std=c++20 -O2 -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
 
 .PHONY: deps play web native test test-native test-web test-content bench soak fuzz clean
+FUZZ_SECONDS ?= 600
+SOAK_FRAMES ?= 1000000
 
 deps:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,6 +40,7 @@ $(WEB)/quepinta.wasm: $(CORE_SOURCES)
 
 $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py
 	@mkdir -p $(WEB)
+	find $(WEB) -mindepth 1 ! -name 'quepinta.js' ! -name 'quepinta.wasm' -delete
 	cp -r web/. $(WEB)/
 	python3 tools/stamp-site.py $(WEB)
 	@touch $@
@@ -64,6 +67,17 @@ bench: web
 	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQP_SANITIZE=OFF -DQP_BENCH=ON >/dev/null
 	cmake --build $(BENCHDIR)
 	python3 tools/bench.py
+
+# Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed corpus.
+fuzz: deps
+	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQP_FUZZ=ON >/dev/null
+	cmake --build build/fuzz --target settings_fuzz custom_fuzz
+	for t in settings custom; do mkdir -p build/fuzz/corpus-$$t && cp fuzz/corpus/$$t/* build/fuzz/corpus-$$t/ && \
+	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus-$$t || exit 1; done
+
+# The long soak: SOAK_FRAMES frames of random play under ASan and UBSan.
+soak: native
+	QP_SOAK_FRAMES=$(SOAK_FRAMES) $(NATIVE)/unit_tests --gtest_filter='Soak.*'
 
 clean:
 	rm -rf build

@@ -378,11 +378,16 @@ function setMotion(s) { motionState = s; raw('qp_motion', s); }
 // ---- Loop ---------------------------------------------------------------------
 
 let running = false, last = 0;
+// With ?stats the page keeps how long each frame took (core and drawing)
+// and the gaps between frames, for the benchmarks.
+const stats = params.has('stats') ? { work: [], gaps: [] } : null;
 function frame(now) {
   if (running) {
     const dt = Math.max(0, (now - last) / 1000);
     last = now;
+    const t0 = stats && performance.now();
     render(core.ccall('qp_frame', 'string', ['number'], [dt]));
+    if (stats) { stats.work.push(performance.now() - t0); stats.gaps.push(dt * 1000); }
   }
   requestAnimationFrame(frame);
 }
@@ -407,6 +412,8 @@ const host = {
   element: (name) => world.querySelector(`[data-object="${CSS.escape(name)}"]`),
   centerOf,
   addHooks: (h) => hooks.push(h),
+  stats,
+  memory: () => core.HEAP8.buffer.byteLength,
 };
 
 async function main() {

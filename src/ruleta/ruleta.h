@@ -1,10 +1,105 @@
+// Ruleta: a wheel of eight forfeits. The intro screen, the wheel and its
+// spin, the forfeit generator, the pointer and the result panel.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/app.h"
 
 namespace ruleta {
 
-// Adds this game's screens to the scene table.
+constexpr int kSlots = 8;
+
+class ButtomComenzar : public pf::Component {
+ public:
+  void Update() override;
+  void ComenzarButton() { app().LoadScene("Ruleta"); }
+  void BackButton() { app().LoadScene("Menu"); }
+  bool Receive(std::string_view m, const pf::Arg&) override;
+};
+
+// The wheel: turned once per physics step by a speed profile in degrees per
+// step, speeding up from 1.0 to a ceiling and then slowing down to rest.
+class Spinner : public pf::Component {
+ public:
+  float reducer = 0;     // taken off the speed per step while slowing down
+  float acelerator = 0;  // added to the speed per step while speeding up
+  float max = 0;         // speed that ends the speeding-up phase
+  float multiplier = 0;  // current speed
+  bool isStoped = false;
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void Spin();
+  void BackButton();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+  // Stops since the screen opened: the pointer answers each stop once.
+  int stops() const { return stops_; }
+
+ private:
+  bool round1 = false;    // the slowing phase has begun
+  bool starspin = false;  // a spin is in progress
+  int amountPlayed = 0;   // spins since the screen opened, modulo 8
+  int stops_ = 0;
+};
+
+// Fills the eight slots with forfeits: an icon, its tint and a text.
+class Prendas : public pf::Component {
+ public:
+  std::string shots, boca, tragos2, tragos4, tragos6, tragos8, tragos10, tragos20, beso, ropa, fuerza, barquito,
+      hielo, señala, yoNunca, calavera, quePrefieres, PPT, morder, nariz, vuelta, RandomSprite;
+  pf::Color32 negro, verde, rojo, noncolor;
+  std::vector<pf::Object*> Items;    // slot objects, by index
+  std::vector<std::string> iString;  // forfeit text of each slot
+
+  void Start() override;
+  void RandomItem(int position);
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+
+ private:
+  enum class Item {
+    shots, boca, tragos, beso, ropa, fuerza, barquito, hielo, señala,
+    yoNunca, calavera, quePrefieres, PPT, morder, nariz, vuelta, randomSprite
+  };
+  enum class Color { negro, rojo, verde, noncolor };
+  static Item RandomToItem(int randomItem);
+  void Put(int position, const std::string& sprite, Color tint, const char* text);
+};
+
+// The pointer: when the wheel has stopped, opens the result panel on the slot
+// it touches.
+class Needle : public pf::Component {
+ public:
+  Spinner* _spinner = nullptr;
+  pf::Object* endCanvas = nullptr;
+
+  void OnTriggerStay2D(pf::Object& other) override;
+
+ private:
+  int answered_ = 0;        // the last stop answered
+  long answerStep_ = -1;    // the physics step in which it was answered
+};
+
+// The result panel: the forfeit of the slot under the pointer.
+class EndCanvas : public pf::Component {
+ public:
+  Spinner* _spinner = nullptr;
+  pf::Object* prenda = nullptr;      // the text
+  pf::Object* MainCamera = nullptr;  // carries Prendas
+  pf::Object* item = nullptr;        // the icon
+
+  void WritePrenda(const std::string& prendaText);
+  void BContinuar();
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+  int selected() const { return itemSelected; }
+
+ private:
+  int itemSelected = 0;
+};
+
 void Register(pf::SceneTable& table);
 
 }  // namespace ruleta

@@ -1,10 +1,136 @@
+// The two Ruleta screens: the intro and the wheel.
+#include <cmath>
+
+#include "platform/ui.h"
 #include "ruleta/ruleta.h"
-#include "shell/shell.h"
+#include "shell/ads.h"
+
+using pf::Object;
+using namespace pf::ui;
 
 namespace ruleta {
 
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kWheel = 320;      // diameter, design px
+constexpr float kBadgeAt = 100;    // distance of a slot's icon from the centre
+constexpr float kReach = 190;      // slot colliders reach past the rim, so no gap is left
+
+const char* const kBackground = "#1f0d3d";
+
+// What the tints mean, for the legend: style and caption.
+const char* const kLegend[][2] = {
+    {"legend negro", "Vos"}, {"legend rojo", "Repartís"}, {"legend verde", "Todos"}, {"legend color", "Sorpresa"}};
+
+void BuildIntro(pf::Scene& s) {
+  s.background = kBackground;
+  Object& root = Panel(s, "ButtomComenzar", nullptr, {0, 0, 360, 720}, "screen ruleta");
+  root.Add<ButtomComenzar>();
+  Label(s, "Titulo", &root, {10, 36, 340, 70}, "Ruleta", 132, "title");
+  Object& mini = Panel(s, "Rueda", &root, {95, 126, 170, 170}, "wheel mini");
+  Panel(s, "Centro", &mini, {65, 65, 40, 40}, "hub");
+  Label(s, "Bajada", &root, {24, 320, 312, 84}, "Girá la ruleta y hacé la prenda que te toque. El color del dibujo dice a quién le toca:", 50,
+        "subtitle");
+  const char* meaning[] = {"Negro: te toca a vos", "Rojo: repartís o elegís", "Verde: toman todos",
+                           "A todo color: sorpresa"};
+  for (int i = 0; i < 4; ++i)
+    Label(s, "Leyenda", &root, {54, 414 + i * 36.f, 252, 32}, meaning[i], 48, kLegend[i][0]);
+  Button(s, "ComenzarButton", &root, {40, 570, 280, 72}, "¡Comenzar!", &root, "ComenzarButton", "btn primary big");
+  Button(s, "BackButton", &root, {110, 654, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+void BuildGame(pf::Scene& s) {
+  s.background = kBackground;
+  Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta");
+  Label(s, "Titulo", &root, {10, 10, 340, 50}, "Ruleta", 96, "title");
+
+  // The wheel: eight wedges, slot k centred k × 45° clockwise from the top.
+  Object& wheel = Panel(s, "Rueda", &root, {(360 - kWheel) / 2, 84, kWheel, kWheel}, "wheel");
+  wheel.interpolate = true;
+  auto& spinner = wheel.Add<Spinner>();
+  wheel.Add<shell::Banner>();
+  wheel.Add<shell::Interstitial>();
+
+  Object& camera = s.Create("MainCamera", &root);
+  auto& prendas = camera.Add<Prendas>();
+  const float c = kWheel / 2;
+  for (int k = 0; k < kSlots; ++k) {
+    const float a = k * 45 * kPi / 180;
+    const float x = c + kBadgeAt * std::sin(a), y = c - kBadgeAt * std::cos(a);
+    Object& badge = Panel(s, "Insignia", &wheel, {x - 33, y - 33, 66, 66}, "badge");
+    badge.SetLocalEuler({0, 0, -45.f * k});
+    Object& slot = Sprite(s, std::to_string(k), &wheel, {x - 25, y - 25, 50, 50}, "");
+    slot.SetLocalEuler({0, 0, -45.f * k});
+    // The slot's wedge in its own frame (y outward): the wheel's centre and
+    // points along an arc beyond the rim.
+    std::vector<pf::Vec3> wedge{{0, -kBadgeAt, 0}};
+    for (int i = 0; i <= 8; ++i) {
+      const float phi = (-22.5f + i * 45 / 8.f) * kPi / 180;
+      wedge.push_back({kReach * std::sin(phi), kReach * std::cos(phi) - kBadgeAt, 0});
+    }
+    slot.SetPolygonCollider(std::move(wedge));
+    prendas.Items.push_back(&slot);
+  }
+  Panel(s, "Centro", &root, {180 - 28, 84 + c - 28, 56, 56}, "hub");
+
+  // The pointer, fixed at the top; its tip reaches into the wedge below it.
+  Object& needle = Panel(s, "Aguja", &root, {163, 62, 34, 44}, "needle");
+  needle.SetCircleCollider(1, {0, -22, 0});
+  auto& pointer = needle.Add<Needle>();
+  pointer._spinner = &spinner;
+
+  for (int i = 0; i < 4; ++i)
+    Label(s, "Leyenda", &root, {16 + i * 82.f, 418, 82, 30}, kLegend[i][1], 42, kLegend[i][0]);
+  Button(s, "Spin", &root, {40, 466, 280, 84}, "¡Girar!", &wheel, "Spin", "btn primary big spin");
+  Button(s, "BackButton", &root, {110, 570, 140, 48}, "Volver", &wheel, "BackButton", "btn ghost");
+
+  prendas.shots = "icon:shots";
+  prendas.boca = "icon:boca";
+  prendas.tragos2 = "icon:tragos2";
+  prendas.tragos4 = "icon:tragos4";
+  prendas.tragos6 = "icon:tragos6";
+  prendas.tragos8 = "icon:tragos8";
+  prendas.tragos10 = "icon:tragos10";
+  prendas.tragos20 = "icon:tragos20";
+  prendas.beso = "icon:beso";
+  prendas.ropa = "icon:ropa";
+  prendas.fuerza = "icon:fuerza";
+  prendas.barquito = "icon:barquito";
+  prendas.hielo = "icon:hielo";
+  prendas.señala = "icon:señala";
+  prendas.yoNunca = "icon:yoNunca";
+  prendas.calavera = "icon:calavera";
+  prendas.quePrefieres = "icon:quePrefieres";
+  prendas.PPT = "icon:PPT";
+  prendas.morder = "icon:morder";
+  prendas.nariz = "icon:nariz";
+  prendas.vuelta = "icon:vuelta";
+  prendas.RandomSprite = "icon:RandomSprite";
+  prendas.negro = {24, 14, 36, 255};
+  prendas.rojo = {222, 30, 60, 255};
+  prendas.verde = {10, 150, 80, 255};
+  prendas.noncolor = {255, 255, 255, 255};
+
+  // The result panel, hidden until the pointer opens it.
+  Object& panel = Panel(s, "endCanvas", &root, {0, 0, 360, 720}, "overlay");
+  panel.SetActive(false);
+  auto& end = panel.Add<EndCanvas>();
+  Object& card = Panel(s, "Tarjeta", &panel, {24, 130, 312, 420}, "card prenda-card");
+  Label(s, "Encabezado", &card, {16, 18, 280, 44}, "¡Te tocó!", 84, "card-title");
+  end.item = &Sprite(s, "item", &card, {96, 70, 120, 120}, "", "prenda-icon");
+  end.prenda = &Label(s, "prenda", &card, {16, 204, 280, 128}, "", 60, "prenda-text");
+  Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
+  end._spinner = &spinner;
+  end.MainCamera = &camera;
+  pointer.endCanvas = &panel;
+}
+
+}  // namespace
+
 void Register(pf::SceneTable& table) {
-  table.Add("Ruleta intro", [](pf::Scene& s) { shell::BuildPlaceholder(s, "Ruleta"); });
+  table.Add("Ruleta intro", BuildIntro);
+  table.Add("Ruleta", BuildGame);
 }
 
 }  // namespace ruleta

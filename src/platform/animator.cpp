@@ -1,0 +1,257 @@
+#include "animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app.h"
+
+namespace pf {
+
+AnimState& AnimState::Key(std::string path, Track track, std::vector<Keyframe> keys, bool smooth) {
+  curves.push_back({std::move(path), track, "", smooth, std::move(keys)});
+  return *this;
+}
+
+AnimState& AnimState::Set(std::string path, std::string field, float time, bool value) {
+  for (Curve& c : curves)
+    if (c.track == Track::Field && c.path == path && c.field == field) {
+      c.keys.push_back({time, value ? 1.f : 0.f});
+      std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+      return *this;
+    }
+  curves.push_back({std::move(path), Track::Field, std::move(field), false, {{time, value ? 1.f : 0.f}}});
+  return *this;
+}
+
+AnimState& AnimState::Show(std::string path, float time, bool shown) {
+  for (Curve& c : curves)
+    if (c.track == Track::Shown && c.path == path) {
+      c.keys.push_back({time, shown ? 1.f : 0.f});
+      std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+      return *this;
+    }
+  curves.push_back({std::move(path), Track::Shown, "", false, {{time, shown ? 1.f : 0.f}}});
+  return *this;
+}
+
+AnimState& Animator::AddState(std::string name, float length, bool loop) {
+  states_.push_back({});
+  AnimState& s = states_.back();
+  s.name = std::move(name);
+  s.length = std::max(0.f, length);
+  s.loop = loop;
+  return s;
+}
+
+void Animator::AddFloat(std::string name, float defaultValue) {
+  floats_[name] = defaultValue;
+  floatDefaults_[std::move(name)] = defaultValue;
+}
+
+void Animator::AddBool(std::string name, bool defaultValue) {
+  bools_[name] = defaultValue;
+  boolDefaults_[std::move(name)] = defaultValue;
+}
+
+int Animator::IndexOf(std::string_view name) const {
+  for (size_t i = 0; i < states_.size(); ++i)
+    if (states_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+const AnimState* Animator::FindState(std::string_view name) const {
+  int i = IndexOf(name);
+  return i < 0 ? nullptr : &states_[i];
+}
+
+void Animator::Play(std::string_view state) {
+  int i = IndexOf(state);
+  if (i >= 0) return Enter(i, 0);
+  Fail("animator on '" + gameObject().name() + "' has no state '" + std::string(state) + "'");
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+  auto it = floats_.find(name);
+  if (it == floats_.end()) return Fail("animator has no float parameter '" + std::string(name) + "'");
+  it->second = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+  auto it = floats_.find(name);
+  if (it == floats_.end()) return Fail("animator has no float parameter '" + std::string(name) + "'"), 0.f;
+  return it->second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  auto it = bools_.find(name);
+  if (it == bools_.end()) return Fail("animator has no bool parameter '" + std::string(name) + "'");
+  it->second = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+  auto it = bools_.find(name);
+  if (it == bools_.end()) return Fail("animator has no bool parameter '" + std::string(name) + "'"), false;
+  return it->second;
+}
+
+const std::string& Animator::stateName() const {
+  static const std::string kNone;
+  return states_.empty() ? kNone : states_[current_].name;
+}
+
+void Animator::OnEnable() {
+  floats_ = floatDefaults_;
+  bools_ = boolDefaults_;
+  Enter(0, 0);
+}
+
+void Animator::Enter(int state, float time) {
+  current_ = state;
+  time_ = states_.empty() ? 0 : std::min(time, states_[state].length);
+  fresh_ = true;
+  done_ = false;
+}
+
+Object* Animator::Resolve(const std::string& path) const {
+  Object* o = &gameObject();
+  size_t start = 0;
+  while (o && start < path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    o = o->Find(std::string_view(path).substr(start, slash - start));
+    start = slash + 1;
+  }
+  return o;
+}
+
+// Scene data mistakes, reported when a state is entered.
+void Animator::Check(const AnimState& s) const {
+  auto where = [&] { return "animator on '" + gameObject().name() + "', state '" + s.name + "': "; };
+  for (const Curve& c : s.curves) {
+    Object* o = Resolve(c.path);
+    if (!o) return Fail(where() + "no object '" + c.path + "'");
+    if (c.track == Track::Field) {
+      bool any = false;
+      for (auto& comp : o->components()) any = any || comp->BoolField(c.field);
+      if (!any) return Fail(where() + "no bool field '" + c.field + "' on '" + o->name() + "'");
+    }
+  }
+  if (!s.next.empty() && !FindState(s.next)) return Fail(where() + "no next state '" + s.next + "'");
+  for (const Transition& t : s.transitions) {
+    if (!FindState(t.to)) return Fail(where() + "no state '" + t.to + "'");
+    if (!bools_.count(t.parameter)) return Fail(where() + "no bool parameter '" + t.parameter + "'");
+  }
+  if (!s.speedParameter.empty() && !floats_.count(s.speedParameter))
+    return Fail(where() + "no float parameter '" + s.speedParameter + "'");
+}
+
+namespace {
+float Sample(const Curve& c, float t) {
+  const auto& k = c.keys;
+  auto after = std::upper_bound(k.begin(), k.end(), t, [](float v, const Keyframe& f) { return v < f.time; });
+  if (after == k.begin()) return k.front().value;
+  if (after == k.end()) return k.back().value;
+  const Keyframe& a = *(after - 1);
+  const Keyframe& b = *after;
+  float u = (t - a.time) / (b.time - a.time);
+  if (c.smooth) u = u * u * (3 - 2 * u);
+  return a.value + (b.value - a.value) * u;
+}
+}  // namespace
+
+void Animator::Evaluate(const AnimState& s, float t) {
+  for (const Curve& c : s.curves) {
+    if (c.keys.empty() || c.track == Track::Shown || c.track == Track::Field) continue;
+    Object* o = Resolve(c.path);
+    if (!o) continue;
+    float v = Sample(c, t);
+    Vec3 p = o->localPosition(), r = o->localEuler(), sc = o->localScale();
+    switch (c.track) {
+      case Track::X: p.x = v; o->SetLocalPosition(p); break;
+      case Track::Y: p.y = v; o->SetLocalPosition(p); break;
+      case Track::Rotate: r.z = v; o->SetLocalEuler(r); break;
+      case Track::ScaleX: sc.x = v; o->SetLocalScale(sc); break;
+      case Track::ScaleY: sc.y = v; o->SetLocalScale(sc); break;
+      case Track::Alpha: {
+        Color32 col = o->color();
+        col.a = static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+        o->SetColor(col);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void Animator::Fire(const AnimState& s, float from, float to, bool inclusive) {
+  for (const Curve& c : s.curves) {
+    if (c.track != Track::Shown && c.track != Track::Field) continue;
+    for (const Keyframe& k : c.keys) {
+      if (k.time > to || (inclusive ? k.time < from : k.time <= from)) continue;
+      Object* o = Resolve(c.path);
+      if (!o) break;
+      if (c.track == Track::Shown) {
+        o->SetActive(k.value != 0);
+      } else {
+        for (size_t i = 0; i < o->components().size(); ++i)
+          if (bool* b = o->components()[i]->BoolField(c.field)) *b = k.value != 0;
+      }
+    }
+  }
+}
+
+void Animator::LateUpdate() {
+  if (states_.empty()) return;
+  // A bool parameter may send the state elsewhere (one transition a frame).
+  for (const Transition& t : states_[current_].transitions) {
+    auto it = bools_.find(t.parameter);
+    if (it == bools_.end() || it->second != t.value) continue;
+    int to = IndexOf(t.to);
+    if (to < 0 || to == current_) continue;
+    Enter(to, t.keepTime ? time_ : 0);
+    break;
+  }
+  // A state that ends and goes on to the next is followed in the same frame;
+  // the bound only stops a loop of empty states.
+  for (int hop = 0; hop < 16; ++hop) {
+    const AnimState& s = states_[current_];
+    if (fresh_) {
+      fresh_ = false;
+      Check(s);
+      Fire(s, time_, time_, true);
+      Evaluate(s, time_);
+      return;
+    }
+    if (done_) return;
+    float rate = std::max(0.f, speed) * std::max(0.f, s.speed);
+    if (!s.speedParameter.empty()) {
+      auto it = floats_.find(s.speedParameter);
+      if (it != floats_.end()) rate *= std::max(0.f, it->second);
+    }
+    float from = time_, to = time_ + std::max(0.f, app().deltaTime()) * rate;
+    if (to < s.length) {
+      time_ = to;
+      Fire(s, from, to, false);
+      Evaluate(s, to);
+      return;
+    }
+    if (s.loop && s.length > 0) {
+      Fire(s, from, s.length, false);
+      time_ = std::fmod(to, s.length);
+      Fire(s, 0, time_, true);
+      Evaluate(s, time_);
+      return;
+    }
+    time_ = s.length;
+    Fire(s, from, s.length, false);
+    Evaluate(s, s.length);
+    int next = s.next.empty() ? -1 : IndexOf(s.next);
+    if (next < 0) {
+      done_ = true;
+      return;
+    }
+    Enter(next, 0);
+  }
+}
+
+}  // namespace pf

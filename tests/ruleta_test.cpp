@@ -1,0 +1,411 @@
+// Ruleta: the spin profile, the spin count and its adverts, the forfeit
+// draws, and the result of each stop under the pointer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "headless/headless.h"
+#include "ruleta/ruleta.h"
+
+using headless::Headless;
+using ruleta::EndCanvas;
+using ruleta::Prendas;
+using ruleta::Spinner;
+
+namespace {
+
+const char* const kYoNunca[] = {
+#include "content/ruleta/yo_nunca.inc"
+};
+const char* const kCalavera[] = {
+#include "content/ruleta/calavera.inc"
+};
+const char* const kQuePrefieres[] = {
+#include "content/ruleta/que_prefieres.inc"
+};
+const char* const kPPT[] = {
+#include "content/ruleta/ppt.inc"
+};
+const char* const kMorder[] = {
+#include "content/ruleta/morder.inc"
+};
+const char* const kRandomSprite[] = {
+#include "content/ruleta/random_sprite.inc"
+};
+
+constexpr double kPi = 3.14159265358979;
+
+void ToGame(Headless& h) {
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Tap("BotonRuleta");
+  h.Frame();
+  ASSERT_EQ(h.scene(), "Ruleta intro");
+  h.Tap("ComenzarButton");
+  h.Frame();
+  ASSERT_EQ(h.scene(), "Ruleta");
+  h.Frame();  // screen start: the slots are filled
+}
+
+Spinner& Wheel(Headless& h) { return h.Get<Spinner>("Rueda"); }
+float Angle(Headless& h) { return h.Find("Rueda").localEuler().z; }
+pf::Object& Panel(Headless& h) { return h.Find("endCanvas"); }
+
+// One physics step.
+void Step(Headless& h) {
+  long before = h.app().physicsSteps();
+  h.Frame(pf::App::fixedDeltaTime);
+  ASSERT_EQ(h.app().physicsSteps(), before + 1);
+}
+
+// Degrees turned clockwise from `before` to `after`.
+float Turned(float before, float after) { return std::fmod(before - after + 720.f, 360.f); }
+
+int Interstitials(Headless& h) {
+  return static_cast<int>(std::count(h.ads.log.begin(), h.ads.log.end(), "interstitial.show"));
+}
+
+// The slots whose wedge holds the pointer's tip, by geometry alone: the
+// slot icon angularly nearest to the tip, and its neighbour too when the tip
+// lies within the pointer's radius of their common edge.
+std::set<int> UnderPointer(Headless& h) {
+  const pf::Object& needle = h.Find("Aguja");
+  const pf::Vec3 tip = needle.LocalToWorld(needle.colliderOffset());
+  const pf::Vec3 centre = h.Find("Rueda").position();
+  const double up = std::atan2(tip.y - centre.y, tip.x - centre.x);
+  const double dist = std::hypot(tip.x - centre.x, tip.y - centre.y);
+  const double slack = std::asin(needle.circleRadius() / dist) * 180 / kPi + 1e-3;
+  std::set<int> under;
+  for (int k = 0; k < ruleta::kSlots; ++k) {
+    pf::Vec3 p = h.Find(std::to_string(k)).position();
+    double off = std::fabs(std::remainder((std::atan2(p.y - centre.y, p.x - centre.x) - up) * 180 / kPi, 360.0));
+    if (off <= 22.5 + slack) under.insert(k);
+  }
+  return under;
+}
+
+struct Forfeit {
+  std::string sprite, text;
+  pf::Color32 tint;
+  bool operator==(const Forfeit&) const = default;
+};
+Forfeit SlotForfeit(Headless& h, int k) {
+  auto& p = h.Get<Prendas>("MainCamera");
+  return {p.Items[k]->sprite(), p.iString[k], p.Items[k]->color()};
+}
+
+// Records the slot names the pointer sends to the panel.
+struct Recorder : pf::Component {
+  std::vector<std::string>* names = nullptr;
+  bool Receive(std::string_view m, const pf::Arg& arg) override {
+    if (m == "WritePrenda") names->push_back(std::get<std::string>(arg));
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(Ruleta, SpinFollowsTheSpeedProfile) {
+  struct Case {
+    float acelerator, reducer;
+    int increments;
+    float peak;
+  };
+  // The extremes of the drawn ranges: the fastest and the slowest spins.
+  for (Case c : {Case{0.5f, 0.06f, 10, 6.0f}, Case{0.4f, 0.025f, 13, 6.2f}}) {
+    SCOPED_TRACE(c.acelerator);
+    Headless h;
+    ToGame(h);
+    Spinner& w = Wheel(h);
+    h.Tap("Spin");
+    w.acelerator = c.acelerator;
+    w.reducer = c.reducer;
+    std::vector<float> speeds;
+    float total = 0;
+    while (!w.isStoped) {
+      ASSERT_LT(speeds.size(), 400u);
+      const float s = w.multiplier, before = Angle(h);
+      Step(h);
+      const float turned = Turned(before, Angle(h));
+      if (w.isStoped) {
+        EXPECT_LE(s, 0.f);
+        EXPECT_EQ(turned, 0.f) << "no rotation in the step that finds the stop";
+        break;
+      }
+      ASSERT_GT(s, 0.f);
+      EXPECT_NEAR(turned, s, 2e-4f);
+      total += turned;
+      speeds.push_back(s);
+    }
+    ASSERT_GT(speeds.size(), static_cast<size_t>(c.increments));
+    EXPECT_EQ(speeds[0], 1.0f) << "the first step turns one degree";
+    for (int i = 0; i < c.increments; ++i) EXPECT_EQ(speeds[i + 1], speeds[i] + c.acelerator) << i;
+    EXPECT_FLOAT_EQ(speeds[c.increments], c.peak);
+    for (size_t i = c.increments + 1; i < speeds.size(); ++i) EXPECT_EQ(speeds[i], speeds[i - 1] - c.reducer) << i;
+    EXPECT_LE(w.multiplier, 0.f);
+    EXPECT_GE(speeds.size(), 112u);
+    EXPECT_LE(speeds.size(), 272u);
+    EXPECT_GE(total, 336.f);
+    EXPECT_LE(total, 884.f);
+    // At rest the wheel stays put.
+    const float rest = Angle(h);
+    for (int i = 0; i < 20; ++i) Step(h);
+    EXPECT_EQ(Angle(h), rest);
+  }
+}
+
+TEST(Ruleta, RestartsSpinCountAndAdverts) {
+  Headless h;
+  h.ads.loadSeconds = 0;
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Tap("BotonRuleta");
+  h.Frame();
+  const size_t adCalls = h.ads.log.size();
+  h.Press(pf::key::Escape);  // the intro's back key: no advert message
+  EXPECT_EQ(h.scene(), "Menu");
+  EXPECT_EQ(h.ads.log.size(), adCalls);
+  h.Frame();
+  const int awake = h.device.keepAwake;
+  ToGame(h);
+  EXPECT_EQ(h.device.keepAwake, awake + 1);
+  EXPECT_EQ(h.ads.log.back(), "banner.load");
+  EXPECT_FALSE(Panel(h).activeSelf());
+  EXPECT_FALSE(Wheel(h).isStoped);
+
+  Spinner& w = Wheel(h);
+  h.device.vibrations.clear();
+  h.Tap("Spin");
+  for (int i = 0; i < 30; ++i) Step(h);
+  EXPECT_GT(w.multiplier, 5.f);
+  const float angle = Angle(h);
+  h.Tap("Spin");  // while turning: the profile starts again, the angle stays
+  EXPECT_EQ(w.multiplier, 1.0f);
+  EXPECT_EQ(Angle(h), angle);
+  Step(h);
+  EXPECT_NEAR(Turned(angle, Angle(h)), 1.f, 1e-4f);
+  EXPECT_EQ(h.device.vibrations, (std::vector<int>{50, 50}));
+
+  // Space held restarts the spin at every step: one degree a step, a spin
+  // counted (and felt) each time, the 8th and 16th asking for an advert.
+  int spins = 2;
+  h.app().input().KeyDown(pf::key::Space);
+  for (int i = 0; i < 12; ++i) {
+    const float before = Angle(h);
+    Step(h);
+    ++spins;
+    EXPECT_NEAR(Turned(before, Angle(h)), 1.f, 1e-4f);
+    EXPECT_EQ(Interstitials(h), spins >= 8 ? 1 : 0) << spins;
+  }
+  h.app().input().KeyUp(pf::key::Space);
+  EXPECT_EQ(h.device.vibrations.size(), 14u);
+  for (; spins < 17;) {
+    h.Tap("Spin");
+    ++spins;
+    EXPECT_EQ(Interstitials(h), spins >= 16 ? 2 : 1) << spins;
+    h.ads.CloseInterstitial();
+  }
+
+  // Leaving by the back key closes the banner; a new visit counts from zero.
+  h.Press(pf::key::Escape);
+  EXPECT_EQ(h.scene(), "Menu");
+  EXPECT_NE(std::find(h.ads.log.end() - 3, h.ads.log.end(), "banner.destroy"), h.ads.log.end());
+  h.Frame();
+  ToGame(h);
+  for (int i = 1; i <= 8; ++i) {
+    h.Tap("Spin");
+    EXPECT_EQ(Interstitials(h), i == 8 ? 3 : 2) << i;
+  }
+}
+
+TEST(Ruleta, ForfeitDrawsFollowTheTables) {
+  Headless h(nullptr, 12345);
+  ToGame(h);
+  auto& p = h.Get<Prendas>("MainCamera");
+  ASSERT_EQ(p.Items.size(), 8u);
+  ASSERT_EQ(p.iString.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_FALSE(p.iString[k].empty()) << k;
+    EXPECT_EQ(p.Items[k]->name(), std::to_string(k));
+    EXPECT_FALSE(p.Items[k]->sprite().empty()) << k;
+    EXPECT_EQ(p.Items[k]->label(), p.iString[k]) << k;
+  }
+
+  // Every forfeit the tables can give, with its chance.
+  struct Expected {
+    pf::Color32 tint;
+    double chance = 0;
+    long seen = 0;
+  };
+  std::unordered_map<std::string, Expected> table;  // key: sprite + "|" + text
+  auto add = [&](const std::string& sprite, pf::Color32 tint, const std::string& text, double chance) {
+    Expected& e = table[p.*(&Prendas::shots) == "" ? "" : sprite + "|" + text];
+    e.tint = tint;
+    e.chance += chance;
+  };
+  const pf::Color32 N = p.negro, R = p.rojo, V = p.verde, X = p.noncolor;
+  add(p.shots, N, "Tomás un shot", .09 * .5 * .75);
+  add(p.shots, N, "tomás 2 shots", .09 * .5 * .25);
+  add(p.shots, R, "Reparte un shot", .09 * .3 * .5);
+  add(p.shots, R, "Reparte 3 shots", .09 * .3 * .5);
+  add(p.shots, V, "Todos toman 1 shot", .09 * .2);
+  add(p.boca, N, "Te hacen un trago en la boca", .02);
+  add(p.boca, R, "Elige a quien le harás un trago en la boca", .02);
+  const std::string mugs[] = {p.tragos2, p.tragos4, p.tragos6, p.tragos8, p.tragos10, p.tragos20};
+  for (int b = 0; b < 5; ++b) {
+    add(mugs[b], N, "Tomás " + std::to_string(2 * b + 2) + " tragos", .3 * .5 / 5);
+    const int n[] = {4, 6, 8, 10, 20};
+    add(mugs[b + 1], R, "Reparte " + std::to_string(n[b]) + " tragos", .3 * .2 / 5);
+  }
+  add(p.tragos2, V, "Todos toman 2 tragos", .3 * .3 / 2);
+  add(p.tragos4, V, "Todos toman 4 tragos", .3 * .3 / 2);
+  for (const char* t : {"Beso al de la derecha", "Beso al de la izquierda", "Chape al de la derecha"})
+    add(p.beso, N, t, .06 * .7 / 3);
+  add(p.beso, R, "Elige a dos para que se besen", .06 * .3 / 2);
+  add(p.beso, R, "Elige a 3 para que hagan un beso triple", .06 * .3 / 2);
+  add(p.ropa, N, "Te quitas una prenda", .04 * .5);
+  add(p.ropa, R, "Elige a alguien para que se saque una prenda", .04 * .2);
+  add(p.ropa, V, "todos se sacan una prenda", .04 * .3);
+  add(p.fuerza, N, "Haz 10 flexiones", .03);
+  add(p.barquito, V, "todos juegan una ronda de barquito peruano", .04);
+  add(p.hielo, V, "Todos juegan a pasarse el hielo", .03);
+  add(p.nariz, X, "La última persona que se pone el dedo en la nariz toma 5 tragos!", .04);
+  add(p.vuelta, X, "Haz todas las prendas que le toquen a todos hasta que sea tu turno de nuevo!", .03);
+  add(p.señala, V, "El grupo elige al más borracho y toma 3 tragos", .015);
+  add(p.señala, V, "El grupo elige al más careta y toma 3 tragos", .015);
+  auto list = [&](const std::string& sprite, pf::Color32 tint, const auto& entries, double chance) {
+    for (const char* t : entries) add(sprite, tint, t, chance / std::size(entries));
+  };
+  list(p.yoNunca, V, kYoNunca, .03);
+  list(p.calavera, X, kCalavera, .01);
+  list(p.quePrefieres, N, kQuePrefieres, .08);
+  list(p.PPT, N, kPPT, .05);
+  list(p.morder, X, kMorder, .03);
+  list(p.RandomSprite, X, kRandomSprite, .07);
+
+  // Kind shares, by icon (the six mugs are one kind), and tint shares.
+  std::map<std::string, double> kinds = {
+      {p.shots, .09},   {p.boca, .04},     {p.morder, .03},   {p.nariz, .04},   {p.vuelta, .03},
+      {p.RandomSprite, .07}, {"tragos", .30}, {p.beso, .06},  {p.ropa, .04},    {p.fuerza, .03},
+      {p.barquito, .04}, {p.hielo, .03},   {p.señala, .03},   {p.yoNunca, .03}, {p.calavera, .01},
+      {p.quePrefieres, .08}, {p.PPT, .05}};
+  std::map<std::string, long> kindSeen;
+  long tintSeen[4] = {};
+  const pf::Color32 tints[4] = {N, R, V, X};
+  const long draws = 1000000;
+  long unknown = 0;
+  for (long i = 0; i < draws; ++i) {
+    p.RandomItem(3);
+    const std::string& sprite = p.Items[3]->sprite();
+    auto it = table.find(sprite + "|" + p.iString[3]);
+    if (it == table.end() || !(it->second.tint == p.Items[3]->color())) {
+      if (unknown++ < 5) ADD_FAILURE() << "not in the tables: " << sprite << " | " << p.iString[3];
+      continue;
+    }
+    ++it->second.seen;
+    ++kindSeen[sprite.rfind("icon:tragos", 0) == 0 ? "tragos" : sprite];
+    for (int t = 0; t < 4; ++t) tintSeen[t] += tints[t] == p.Items[3]->color();
+  }
+  EXPECT_EQ(unknown, 0);
+  // Within five standard deviations of the expected count.
+  auto close = [&](long seen, double chance, const std::string& what) {
+    const double sd = std::sqrt(draws * chance * (1 - chance));
+    EXPECT_NEAR(static_cast<double>(seen), draws * chance, 5 * sd) << what;
+  };
+  for (auto& [kind, chance] : kinds) close(kindSeen[kind], chance, kind);
+  const double tintChance[4] = {.437, .133, .25, .18};
+  for (int t = 0; t < 4; ++t) close(tintSeen[t], tintChance[t], "tint " + std::to_string(t));
+  for (auto& [key, e] : table) close(e.seen, e.chance, key);
+  // The other slots are never touched by a draw for slot 3.
+  for (int k : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(p.Items[k]->label(), p.iString[k]);
+}
+
+TEST(Ruleta, EachStopShowsTheSlotUnderThePointerOnce) {
+  Headless h(nullptr, 77);
+  ToGame(h);
+  Spinner& w = Wheel(h);
+  pf::Object& panel = Panel(h);
+  int redrawnDifferently = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    h.Tap("Spin");
+    int steps = 0;
+    while (!panel.activeSelf()) {
+      ASSERT_FALSE(w.isStoped);
+      ASSERT_LT(++steps, 300);
+      Step(h);
+    }
+    EXPECT_TRUE(w.isStoped) << "the panel opens in the step that finds the stop";
+    const std::set<int> under = UnderPointer(h);
+    const int shown = h.Get<EndCanvas>("endCanvas").selected();
+    ASSERT_TRUE(under.count(shown)) << "shown " << shown << ", under " << *under.begin();
+    const Forfeit slot = SlotForfeit(h, shown);
+    EXPECT_EQ(h.Find("prenda").text(), slot.text);
+    EXPECT_EQ(h.Find("item").sprite(), slot.sprite);
+    EXPECT_EQ(h.Find("item").color(), slot.tint);
+    std::vector<Forfeit> before;
+    for (int k = 0; k < 8; ++k) before.push_back(SlotForfeit(h, k));
+    const float angle = Angle(h);
+
+    for (int i = 0; i < 30; ++i) Step(h);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(h.Find("prenda").text(), slot.text);
+
+    h.Tap("BContinuar");
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(w.isStoped);
+    for (int i = 0; i < 60; ++i) Step(h);
+    EXPECT_FALSE(panel.activeSelf()) << "one result per stop";
+    EXPECT_EQ(Angle(h), angle);
+    for (int k = 0; k < 8; ++k)
+      if (k != shown) EXPECT_EQ(SlotForfeit(h, k), before[k]) << "slot " << k;
+    redrawnDifferently += !(SlotForfeit(h, shown) == slot);
+  }
+  EXPECT_GE(redrawnDifferently, 8);
+}
+
+TEST(Ruleta, PointerOnAnEdgeReportsBothSlotsAndTheLastWins) {
+  struct Case {
+    float angle;  // the wheel's turn, counterclockwise
+    std::vector<std::string> reported;
+  };
+  for (const Case& c : {Case{0, {"0"}}, Case{135, {"3"}}, Case{150, {"3"}}, Case{157.5f, {"3", "4"}},
+                        Case{22.5f, {"0", "1"}}, Case{337.5f, {"0", "7"}}, Case{300, {"7"}}}) {
+    SCOPED_TRACE(c.angle);
+    Headless h;
+    ToGame(h);
+    std::vector<std::string> names;
+    h.Find("endCanvas").Add<Recorder>().names = &names;
+    h.Tap("Spin");
+    h.Find("Rueda").SetLocalEuler({0, 0, c.angle});
+    Wheel(h).multiplier = 0;  // stops at this angle in the next step
+    Step(h);
+    for (int i = 0; i < 10; ++i) Step(h);
+    EXPECT_EQ(names, c.reported);
+    std::set<int> under;
+    for (auto& n : c.reported) under.insert(std::stoi(n));
+    EXPECT_EQ(UnderPointer(h), under);
+    const int last = std::stoi(c.reported.back());
+    EXPECT_EQ(h.Get<EndCanvas>("endCanvas").selected(), last);
+    EXPECT_EQ(h.Find("prenda").text(), SlotForfeit(h, last).text);
+  }
+}
+
+TEST(Ruleta, NamesAndIndexesOutsideTheWheelChangeNothing) {
+  Headless h;
+  ToGame(h);
+  auto& p = h.Get<Prendas>("MainCamera");
+  pf::Object& panel = Panel(h);
+  panel.SetActive(true);
+  panel.SendMessage("WritePrenda", std::string("5"));
+  const std::string text = h.Find("prenda").text();
+  for (const char* bad : {"", "x", "8", "-1", "5 ", "12345678901234567890"})
+    panel.SendMessage("WritePrenda", std::string(bad));
+  EXPECT_EQ(h.Find("prenda").text(), text);
+  EXPECT_EQ(h.Get<EndCanvas>("endCanvas").selected(), 5);
+  const std::vector<std::string> slots = p.iString;
+  for (int bad : {-1, 8, 1000}) h.Find("MainCamera").SendMessage("RandomItem", bad);
+  h.Find("MainCamera").SendMessage("RandomItem", std::string("3"));
+  EXPECT_EQ(p.iString, slots);
+}

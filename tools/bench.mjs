@@ -1,0 +1,125 @@
+// Browser side of `make bench`: first paint, wasm memory and, with the CPU
+// slowed down 4×, how the frames of each game hold up while it is played.
+// Prints one JSON object. Usage: node tools/bench.mjs BASE_URL [seconds per game] [game]
+import { chromium } from 'playwright-core';
+
+const base = process.argv[2] || 'http://127.0.0.1:8080/';
+const seconds = +(process.argv[3] || 30);
+const only = process.argv[4];
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+const out = {};
+
+// ---- First painted splash: median of 10 fresh loads ----------------------------
+if (!only) {
+  const paints = [];
+  for (let i = 0; i < 10; i++) {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    await page.goto(base + '?nosw', { waitUntil: 'load' });
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+    await context.close();
+  }
+  paints.sort((a, b) => a - b);
+  out.firstPaintMs = (paints[4] + paints[5]) / 2;
+}
+
+// ---- Games under 4× CPU throttling ------------------------------------------------
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const click = (page, name) =>
+  page.getByRole('button', { name, exact: true }).first().click({ timeout: 3000 }).catch(() => {});
+const visible = (page, name) => page.locator(`[data-object="${name}"]`).first().isVisible().catch(() => false);
+
+async function closeAd(page) {
+  if (await page.locator('[data-ad="interstitial"]').isVisible().catch(() => false))
+    await page.locator('[data-ad="interstitial"] button').click().catch(() => {});
+}
+
+const games = {
+  'Yo nunca': async (page, end) => {
+    await click(page, 'Yo nunca'); await sleep(300);
+    await click(page, '¡A jugar!'); await sleep(300);
+    while (Date.now() < end) { await click(page, 'Siguiente'); await sleep(700); await closeAd(page); }
+  },
+  'Ruleta': async (page, end) => {
+    await click(page, 'Ruleta'); await sleep(300);
+    await click(page, 'Comenzar'); await sleep(300);
+    while (Date.now() < end) {
+      await click(page, '¡Girar!');
+      for (let t = 0; t < 80 && !(await visible(page, 'EndCanvas')) && Date.now() < end; t++) await sleep(100);
+      await sleep(400);
+      await click(page, 'Continuar');
+      await closeAd(page);
+    }
+  },
+  'La papa': async (page, end) => {
+    await click(page, 'La papa'); await sleep(300);
+    while (Date.now() < end) {
+      await click(page, '¡Hecho!');
+      await sleep(1500);
+      if (await visible(page, 'FinalImage')) await click(page, 'Otra vez');
+      await closeAd(page);
+    }
+  },
+  'Concentrados': async (page, end) => {
+    await click(page, 'Concentrados'); await sleep(300);
+    await click(page, 'Cuenta atrás'); await sleep(300);
+    await click(page, '3 jugadores'); await sleep(500);
+    while (Date.now() < end) {
+      for (const k of ['1', '2', '3']) await page.keyboard.down(k);
+      await sleep(2000 + Math.random() * 3000);
+      for (const k of ['1', '2', '3']) { await page.keyboard.up(k); await sleep(300); }
+      await sleep(2600);
+      await click(page, 'Continuar');
+      await closeAd(page);
+      await sleep(500);
+    }
+  },
+  'Que soy': async (page, end) => {
+    await click(page, 'Que soy'); await sleep(300);
+    await click(page, 'Empezar'); await sleep(300);
+    await click(page, 'Animales'); await sleep(500);
+    while (Date.now() < end) {
+      await page.keyboard.down('ArrowRight'); await sleep(300); await page.keyboard.up('ArrowRight');
+      await sleep(2500);
+      for (let i = 0; i < 6 && Date.now() < end; i++) {
+        const k = Math.random() < 0.7 ? 'ArrowUp' : 'ArrowDown';
+        await page.keyboard.down(k); await sleep(300); await page.keyboard.up(k); await sleep(1200);
+      }
+      await click(page, 'Siguiente turno');
+      await closeAd(page);
+    }
+  },
+};
+
+const pct = (a, p) => (a.length ? a[Math.min(a.length - 1, Math.floor(a.length * p))] : 0);
+out.games = {};
+for (const [name, play] of Object.entries(games)) {
+  if (only && only !== name) continue;
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(base + '?nosw&stats&adload=0.8&adfail=0');
+  await page.waitForFunction(() => window.__qp);
+  await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; });
+  await play(page, Date.now() + seconds * 1000);
+  const s = await page.evaluate(() => window.__qp.stats);
+  const work = [...s.work].sort((a, b) => a - b);
+  out.games[name] = {
+    frames: s.work.length,
+    longFrames: s.gaps.filter((g) => g > 16.7 * 1.5).length, // a frame that missed its display slot
+    workOver16ms: s.work.filter((w) => w > 16.7).length,
+    medianWorkMs: +pct(work, 0.5).toFixed(3),
+    p99WorkMs: +pct(work, 0.99).toFixed(3),
+    maxWorkMs: +pct(work, 1).toFixed(3),
+    scene: await page.locator('#stage').getAttribute('data-scene'),
+  };
+  out.wasmBytes = Math.max(out.wasmBytes || 0, await page.evaluate(() => window.__qp.memory()));
+  await context.close();
+}
+
+await browser.close();
+console.log(JSON.stringify(out));

@@ -1,0 +1,15 @@
+// Renders the app icons (web/icons/*.svg) to the PNG sizes browsers ask for.
+import { chromium } from 'playwright-core';
+import { readFileSync } from 'node:fs';
+
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+for (const [svg, sizes] of [['icon', [192, 512]]]) {
+  const markup = readFileSync(`web/icons/${svg}.svg`, 'utf8');
+  for (const size of sizes) {
+    const page = await browser.newPage({ viewport: { width: size, height: size } });
+    await page.setContent(`<style>html,body{margin:0;background:transparent}svg{width:${size}px;height:${size}px;display:block}</style>${markup}`);
+    await page.screenshot({ path: `web/icons/${svg === 'icon' ? 'icon' : 'maskable'}-${size}.png`, omitBackground: true });
+    await page.close();
+  }
+}
+await browser.close();
