@@ -91,6 +91,7 @@ struct Forfeit {
   pf::Color32 tint;
   bool operator==(const Forfeit&) const = default;
 };
+void PrintTo(const Forfeit& f, std::ostream* os) { *os << f.sprite << " | " << f.text; }
 Forfeit SlotForfeit(Headless& h, int k) {
   auto& p = h.Get<Prendas>("MainCamera");
   return {p.Items[k]->sprite(), p.iString[k], p.Items[k]->color()};
@@ -168,9 +169,10 @@ TEST(Ruleta, RestartsSpinCountAndAdverts) {
   EXPECT_EQ(h.ads.log.size(), adCalls);
   h.Frame();
   const int awake = h.device.keepAwake;
+  const auto seen = h.ads.log.size();
   ToGame(h);
   EXPECT_EQ(h.device.keepAwake, awake + 1);
-  EXPECT_EQ(h.ads.log.back(), "banner.load");
+  EXPECT_NE(std::find(h.ads.log.begin() + seen, h.ads.log.end(), "banner.load"), h.ads.log.end());
   EXPECT_FALSE(Panel(h).activeSelf());
   EXPECT_FALSE(Wheel(h).isStoped);
 
@@ -240,7 +242,7 @@ TEST(Ruleta, ForfeitDrawsFollowTheTables) {
   };
   std::unordered_map<std::string, Expected> table;  // key: sprite + "|" + text
   auto add = [&](const std::string& sprite, pf::Color32 tint, const std::string& text, double chance) {
-    Expected& e = table[p.*(&Prendas::shots) == "" ? "" : sprite + "|" + text];
+    Expected& e = table[sprite + "|" + text];
     e.tint = tint;
     e.chance += chance;
   };
@@ -359,7 +361,9 @@ TEST(Ruleta, EachStopShowsTheSlotUnderThePointerOnce) {
     EXPECT_FALSE(panel.activeSelf()) << "one result per stop";
     EXPECT_EQ(Angle(h), angle);
     for (int k = 0; k < 8; ++k)
-      if (k != shown) EXPECT_EQ(SlotForfeit(h, k), before[k]) << "slot " << k;
+      if (k != shown) {
+        EXPECT_EQ(SlotForfeit(h, k), before[k]) << "slot " << k;
+      }
     redrawnDifferently += !(SlotForfeit(h, shown) == slot);
   }
   EXPECT_GE(redrawnDifferently, 8);

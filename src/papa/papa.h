@@ -1,8 +1,92 @@
+// La papa: a bomb with a hidden fuse passes from hand to hand while the
+// players do challenges; whoever holds the phone when it blows up drinks.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/animator.h"
 #include "platform/app.h"
 
 namespace papa {
+
+// Class-wide fields of PapaController: the challenges not yet shown this run.
+struct PapaShared {
+  std::vector<std::string> Retos;
+};
+
+// The round controller, on the camera object.
+class PapaController : public pf::Component {
+ public:
+  pf::Object* MainCamera = nullptr;
+  pf::Object* papa = nullptr;
+  pf::Object* Background = nullptr;
+  pf::Object* FinalGif = nullptr;
+  pf::Object* FinalImage = nullptr;
+  pf::Object* Explodebutton = nullptr;
+  pf::Object* RightHand = nullptr;
+  pf::Object* LeftHand = nullptr;
+  pf::Object* buttonText = nullptr;
+  pf::Object* instructionsText = nullptr;
+  float timePlaying = 0;
+  bool gameStarted = false;
+  bool gifActivated = false;
+  bool regame = false;
+  bool waitingTime = false;
+  int random = 0;
+  int roundsCount = 0;
+  float time = 0;
+
+  void Start() override;
+  void Update() override;
+  void BigButton();
+  void Button2();
+  void ExplodeButton();
+  void BackButton();
+  void FinishedGif();
+  void ChangueReto();
+  void GameEnded();
+  void Wait3Seconds();
+  void initiateRetos();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+  std::vector<std::string>& Retos() { return app().state<PapaShared>().Retos; }
+
+ private:
+  class PapaAnimatorController& driver() const;
+};
+
+// Turns the flags the figure's animations raise into the next step of the show.
+class PapaAnimatorController : public pf::Component {
+ public:
+  pf::Object* ExplodeButton = nullptr;
+  bool zoomFinished = false;
+  bool dinamitaFinished = false;
+  bool endGame = false;
+  bool armsFalled = false;
+
+  void Update() override;
+  bool* BoolField(std::string_view name) override;
+};
+
+// Plays one of the explosion clips frame by frame and reports its end.
+class GIF : public pf::Component {
+ public:
+  pf::Object* MainCamera = nullptr;
+  std::vector<std::string> Coreano, Esqueleto, ExplotaCasa, Nuclear;
+  std::vector<std::vector<std::string>> Gifs;
+  std::vector<int> fps;
+  int random = 0;
+  int index = 0;
+  float initialTime = 0;
+  bool setInitialTime = false;
+
+  void Awake() override;
+  void Update() override;
+};
+
+// The 224 challenges, in content order.
+const std::vector<std::string>& RetosContent();
 
 // Adds this game's screens to the scene table.
 void Register(pf::SceneTable& table);

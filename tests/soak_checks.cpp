@@ -1,0 +1,7 @@
+#include "soak_checks.h"
+
+namespace soak {
+
+std::string GameChecks(pf::App&) { return ""; }
+
+}  // namespace soak
