@@ -1,4 +1,5 @@
-// Renders the app icons (web/icons/*.svg) to the PNG sizes browsers ask for.
+// Renders the app icons (web/icons/*.svg) to the PNG sizes browsers ask for;
+// then: pngquant --quality=60-85 --speed 1 --ext .png --force web/icons/icon-*.png
 import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 
