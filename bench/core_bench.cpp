@@ -45,3 +45,22 @@ void YoNuncaDeckPass(benchmark::State& state) {
 BENCHMARK(YoNuncaDeckPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The core's cost of one frame on each game screen, opened directly.
+void ScreenFrame(benchmark::State& state, const char* scene) {
+  headless::Headless h;
+  h.RunUntilScene("Menu");
+  h.app().LoadScene(scene);
+  h.Frame();
+  h.RunFor(1);
+  for (auto _ : state) h.Frame(1.0 / 60);
+}
+BENCHMARK_CAPTURE(ScreenFrame, YoNunca, "Yo nunca");
+BENCHMARK_CAPTURE(ScreenFrame, LaPapa, "La papa");
+BENCHMARK_CAPTURE(ScreenFrame, Concentrados6, "Cuenta atras 6 jugadores");
+BENCHMARK_CAPTURE(ScreenFrame, Ruleta, "Ruleta");
+BENCHMARK_CAPTURE(ScreenFrame, QueSoy, "Que soy");
+
+}  // namespace
