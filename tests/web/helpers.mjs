@@ -30,3 +30,11 @@ export async function until(page, predicate, { step = 100, max = 20000 } = {}) {
   }
   return false;
 }
+
+// The rate-us pop-up shows on the third launch of a profile; set it aside.
+export async function dismissRateUs(page) {
+  if (await obj(page, 'RateUsPopUp').isVisible()) {
+    await button(page, 'Más tarde').click();
+    await run(page, 50);
+  }
+}

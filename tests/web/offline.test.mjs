@@ -1,4 +1,4 @@
-import { assert, scene, button, run } from './helpers.mjs';
+import { assert, scene, button, run, dismissRateUs } from './helpers.mjs';
 
 const games = [
   ['Yo nunca', 'Yo nunca intro'],
@@ -25,6 +25,7 @@ test('installed once, every game opens with no network, under the page policy', 
   await page.waitForFunction(() => window.__qp);
   await run(page, 5300);
   assert.equal(await scene(page), 'Menu');
+  await dismissRateUs(page);
   for (const [name, first] of games) {
     await button(page, name).click();
     await run(page, 50);

@@ -1,8 +1,8 @@
-import { assert, open, scene, button, obj, run, toMenu } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
 
 async function toEditor(page) {
   await toMenu(page);
-  if (await obj(page, 'RateUsPopUp').isVisible()) await button(page, 'Más tarde').click();
+  await dismissRateUs(page);
   await button(page, 'Yo nunca').click();
   await run(page, 50);
   await button(page, 'Mis frases').click();
