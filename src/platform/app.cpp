@@ -45,6 +45,8 @@ Object& Scene::CloneInto(const Object& from, Object* parent) {
   o.box3d_ = from.box3d_;
   o.layer = from.layer;
   o.interpolate = from.interpolate;
+  o.prevPos = o.pos_;
+  o.prevRot = o.rot_;
   for (auto& c : from.components_) {
     auto copy = c->clone_(*c);
     copy->clone_ = c->clone_;
@@ -100,6 +102,10 @@ void App::Open(const std::string& name) {
   scene_.reset();  // the old screen and all its components are gone
   scene_ = std::make_unique<Scene>(*this, name);
   it->second(*scene_);
+  for (auto& o : scene_->objects_) {
+    o->prevPos = o->pos_;
+    o->prevRot = o->rot_;
+  }
   // Creation steps, in creation order, of everything shown.
   size_t n = scene_->objects_.size();
   for (size_t i = 0; i < n; ++i) {

@@ -166,7 +166,8 @@ class Object {
   // The renderer draws this object's rotation and position between the last
   // two physics steps, so that motion advanced per physics step looks smooth.
   bool interpolate = false;
-  Vec3 prevPos{}, prevRot{};
+  Vec3 prevPos{}, prevRot{};   // at the last physics step
+  Vec3 drawnPos{}, drawnRot{};  // as last sent to the renderer
 
   // Bookkeeping for the renderer.
   bool dirty() const { return dirty_; }

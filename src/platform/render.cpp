@@ -53,7 +53,7 @@ void Hex(std::string& out, Color32 c) {
   out += buf;
 }
 
-void EmitObject(std::string& out, const Object& o, float alpha) {
+void EmitObject(std::string& out, Object& o, float alpha) {
   out += '{';
   Num(out, "i", o.id());
   Num(out, "p", o.parent() ? o.parent()->id() : 0);
@@ -64,6 +64,8 @@ void EmitObject(std::string& out, const Object& o, float alpha) {
   if (o.interpolate) {
     p = {o.prevPos.x + (p.x - o.prevPos.x) * alpha, o.prevPos.y + (p.y - o.prevPos.y) * alpha, p.z};
     r.z = o.prevRot.z + (r.z - o.prevRot.z) * alpha;
+    o.drawnPos = p;
+    o.drawnRot = r;
   }
   Num(out, "x", p.x);
   Num(out, "y", p.y);
@@ -108,7 +110,9 @@ std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& ev
   bool any = false;
   float alpha = app.physicsAlpha();
   for (auto& obj : scene.objects()) {
-    bool moving = obj->interpolate && (obj->prevRot.z != obj->localEuler().z || !(obj->prevPos == obj->localPosition()));
+    // An interpolated object is sent whenever where it is drawn changes.
+    bool moving = obj->interpolate && (obj->prevRot.z != obj->localEuler().z || !(obj->prevPos == obj->localPosition()) ||
+                                       obj->drawnRot.z != obj->localEuler().z || !(obj->drawnPos == obj->localPosition()));
     if (!full && !obj->dirty() && !moving) continue;
     EmitObject(out, *obj, alpha);
     out += ',';

@@ -63,6 +63,7 @@ void Spinner::FixedUpdate() {
     starspin = false;
     isStoped = true;
     ++stops_;
+    gameObject().MarkDirty();  // drawn once more, exactly where it rests
   }
   if (s < max && !round1) {
     multiplier = s + acelerator;

@@ -30,8 +30,8 @@ void BuildIntro(pf::Scene& s) {
   Label(s, "Titulo", &root, {10, 36, 340, 70}, "Ruleta", 132, "title");
   Object& mini = Panel(s, "Rueda", &root, {95, 126, 170, 170}, "wheel mini");
   Panel(s, "Centro", &mini, {65, 65, 40, 40}, "hub");
-  Label(s, "Bajada", &root, {24, 320, 312, 84}, "Girá la ruleta y hacé la prenda que te toque. El color del dibujo dice a quién le toca:", 50,
-        "subtitle");
+  Label(s, "Bajada", &root, {24, 320, 312, 84},
+        "Girá la ruleta y hacé la prenda que te toque. El color del dibujo dice a quién le toca:", 50, "subtitle");
   const char* meaning[] = {"Negro: te toca a vos", "Rojo: repartís o elegís", "Verde: toman todos",
                            "A todo color: sorpresa"};
   for (int i = 0; i < 4; ++i)
@@ -48,6 +48,8 @@ void BuildGame(pf::Scene& s) {
   // The wheel: eight wedges, slot k centred k × 45° clockwise from the top.
   Object& wheel = Panel(s, "Rueda", &root, {(360 - kWheel) / 2, 84, kWheel, kWheel}, "wheel");
   wheel.interpolate = true;
+  wheel.prevPos = wheel.localPosition();  // drawn in place before the first physics step
+  wheel.prevRot = wheel.localEuler();
   auto& spinner = wheel.Add<Spinner>();
   wheel.Add<shell::Banner>();
   wheel.Add<shell::Interstitial>();
@@ -58,9 +60,9 @@ void BuildGame(pf::Scene& s) {
   for (int k = 0; k < kSlots; ++k) {
     const float a = k * 45 * kPi / 180;
     const float x = c + kBadgeAt * std::sin(a), y = c - kBadgeAt * std::cos(a);
-    Object& badge = Panel(s, "Insignia", &wheel, {x - 33, y - 33, 66, 66}, "badge");
+    Object& badge = Panel(s, "Insignia", &wheel, {x - 35, y - 35, 70, 70}, "badge");
     badge.SetLocalEuler({0, 0, -45.f * k});
-    Object& slot = Sprite(s, std::to_string(k), &wheel, {x - 25, y - 25, 50, 50}, "");
+    Object& slot = Sprite(s, std::to_string(k), &wheel, {x - 27, y - 27, 54, 54}, "");
     slot.SetLocalEuler({0, 0, -45.f * k});
     // The slot's wedge in its own frame (y outward): the wheel's centre and
     // points along an arc beyond the rim.
@@ -80,10 +82,14 @@ void BuildGame(pf::Scene& s) {
   auto& pointer = needle.Add<Needle>();
   pointer._spinner = &spinner;
 
-  for (int i = 0; i < 4; ++i)
-    Label(s, "Leyenda", &root, {16 + i * 82.f, 418, 82, 30}, kLegend[i][1], 42, kLegend[i][0]);
-  Button(s, "Spin", &root, {40, 466, 280, 84}, "¡Girar!", &wheel, "Spin", "btn primary big spin");
-  Button(s, "BackButton", &root, {110, 570, 140, 48}, "Volver", &wheel, "BackButton", "btn ghost");
+  const float widths[] = {62, 98, 76, 98};
+  float left = 13;
+  for (int i = 0; i < 4; ++i) {
+    Label(s, "Leyenda", &root, {left, 430, widths[i], 28}, kLegend[i][1], 40, kLegend[i][0]);
+    left += widths[i];
+  }
+  Button(s, "Spin", &root, {40, 472, 280, 80}, "¡Girar!", &wheel, "Spin", "btn primary big spin");
+  Button(s, "BackButton", &root, {110, 568, 140, 48}, "Volver", &wheel, "BackButton", "btn ghost");
 
   prendas.shots = "icon:shots";
   prendas.boca = "icon:boca";
@@ -118,8 +124,8 @@ void BuildGame(pf::Scene& s) {
   auto& end = panel.Add<EndCanvas>();
   Object& card = Panel(s, "Tarjeta", &panel, {24, 130, 312, 420}, "card prenda-card");
   Label(s, "Encabezado", &card, {16, 18, 280, 44}, "¡Te tocó!", 84, "card-title");
-  end.item = &Sprite(s, "item", &card, {96, 70, 120, 120}, "", "prenda-icon");
-  end.prenda = &Label(s, "prenda", &card, {16, 204, 280, 128}, "", 60, "prenda-text");
+  end.item = &Sprite(s, "item", &card, {100, 70, 112, 112}, "", "prenda-icon");
+  end.prenda = &Label(s, "prenda", &card, {14, 190, 284, 146}, "", 58, "prenda-text");
   Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
   end._spinner = &spinner;
   end.MainCamera = &camera;

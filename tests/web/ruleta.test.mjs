@@ -1,8 +1,8 @@
-import { assert, open, scene, button, obj, run, toMenu, until } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, until, dismissRateUs } from './helpers.mjs';
 
 async function toWheel(page) {
   await toMenu(page);
-  if (await obj(page, 'RateUsPopUp').isVisible()) await button(page, 'Más tarde').click();
+  await dismissRateUs(page);
   await button(page, 'Ruleta').click();
   await run(page, 50);
   await button(page, '¡Comenzar!').click();
