@@ -1,10 +1,145 @@
+// The screens of Concentrados: the mode choice, the player count and the
+// five round screens, one per number of players.
+#include <algorithm>
+
 #include "concentrados/concentrados.h"
-#include "shell/shell.h"
+#include "platform/ui.h"
+#include "shell/ads.h"
+
+using pf::Object;
+using namespace pf::ui;
 
 namespace concentrados {
 
+namespace {
+
+constexpr int kPadLayer = 8;  // the layer touch rays look for
+
+Object& Screen(pf::Scene& s, const char* name, const char* style) {
+  s.background = "#120a26";
+  return Panel(s, name, nullptr, {0, 0, 360, 720}, std::string("screen concentrados ") + style);
+}
+
+void BuildIntro(pf::Scene& s) {
+  Object& root = Screen(s, "SelectModeConcentrados", "menu-screen");
+  root.Add<SelectModeConcentrados>();
+  Label(s, "Titulo", &root, {10, 36, 340, 70}, "Concentrados", 120, "title");
+  Label(s, "Bajada", &root, {24, 108, 312, 84},
+        "Cada uno apoya un dedo en su color. El número baja desde 1000: soltá lo más cerca del 0.", 46, "subtitle");
+  struct Mode {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    const char* about;
+  };
+  const Mode modes[] = {
+      {"StartCuentaAtras", "Cuenta atrás", "emoji:⏱️", "Juegan todos, siempre. El último toma un shot o 5 tragos."},
+      {"StartSalvate", "Salvate", "emoji:🛟", "El mejor se salva y los demás toman cada vez más, hasta la final."},
+  };
+  float top = 214;
+  for (const Mode& m : modes) {
+    Object& b = Button(s, m.name, &root, {28, top, 304, 76}, m.caption, &root, m.name, "btn game mode");
+    b.SetFontSize(72);
+    Sprite(s, "Icono", &b, {12, 12, 52, 52}, m.icon, "icon");
+    Label(s, "Detalle", &root, {36, top + 84, 288, 56}, m.about, 42, "mode-about");
+    top += 170;
+  }
+  Button(s, "BackButton", &root, {90, 580, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+void BuildSelectPlayers(pf::Scene& s) {
+  Object& root = Screen(s, "SelectPlayers", "menu-screen");
+  auto& select = root.Add<SelectPlayers>();
+  Label(s, "Titulo", &root, {10, 36, 340, 70}, "¿Cuántos juegan?", 96, "title");
+  select.modeText = &Label(s, "modeText", &root, {20, 108, 320, 36}, "", 50, "subtitle");
+  Object& list = Panel(s, "Buttons", &root, {40, 164, 280, 380});
+  list.SetLayout(pf::Layout::Vertical, 36);
+  for (int n = 2; n <= 6; ++n) {
+    const std::string op = "B" + std::to_string(n) + "Jugadores";
+    Object& b = Button(s, op, &list, {0, 0, 280, 62}, std::to_string(n) + " jugadores", &root, op, "btn count");
+    b.SetFontSize(66);
+    select.Buttons.push_back(&b);
+  }
+  Button(s, "BackButton", &root, {90, 580, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+// The pads fill the screen between the header and the banner strip: two
+// halves for two players, rows for three, two columns from four on (with an
+// odd last pad spanning both).
+Rect PadRect(int players, int i) {
+  constexpr float kGap = 8, kTop = 70, kBottom = 654;
+  const int cols = players <= 3 ? 1 : 2;
+  const int rows = (players + cols - 1) / cols;
+  const float w = (360 - kGap * (cols + 1)) / cols;
+  const float h = (kBottom - kTop - kGap * (rows - 1)) / rows;
+  const int r = i / cols, c = i % cols;
+  const bool spans = cols == 2 && i == players - 1 && players % 2 == 1;
+  return {kGap + c * (w + kGap), kTop + r * (h + kGap), spans ? 360 - 2 * kGap : w, h};
+}
+
+void BuildRound(pf::Scene& s, int n) {
+  Object& root = Screen(s, "Canvas", "round");
+  auto& game = root.Add<Concentrados>();
+  root.Add<shell::Banner>();
+  root.Add<shell::Interstitial>();
+  game.MainCamera = &s.Create("MainCamera", &root);
+  game.touchInputMask = 1u << kPadLayer;
+
+  Button(s, "BackButton", &root, {8, 10, 92, 50}, "Volver", &root, "BackButton", "btn ghost");
+  game.consigna = &Label(s, "Consigna", &root, {108, 8, 244, 30}, "", 50, "consigna");
+  game.modeText = &Label(s, "modeText", &root, {108, 38, 244, 26}, "", 40, "mode-line");
+
+  const Rect cell = PadRect(n, 0);  // one size of digits for every pad: "-1000" fits
+  const float digits = std::min(cell.width / 3.4f, (cell.height - 84) / 1.3f) * 3;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "Jugador " + std::to_string(i + 1);
+    const Rect r = PadRect(n, i);
+    Object& pad = Panel(s, name, &root, r, "pad p" + std::to_string(i + 1));
+    pad.SetLabel(name);
+    pad.SetBoxCollider(true);
+    pad.layer = kPadLayer;
+    auto& phases = pad.Add<TouchPhases>();
+    phases.playerNumber = i + 1;
+    phases.canvas = &root;
+
+    Label(s, "Nombre", &pad, {12, 8, r.width - 24, 30}, name, 48, "pad-name");
+    game.TimeText.push_back(&Label(s, "TimeText", &pad, {6, 36, r.width - 12, r.height - 92}, "1000", digits, "pad-time"));
+    Object& rank = Label(s, "PositionText", &pad, {r.width / 2 - 64, r.height - 56, 128, 48}, "¡Listo!", 54, "badge");
+    rank.SetActive(false);
+    game.PositionText.push_back(&rank);
+    game.Players.push_back(&pad);
+  }
+
+  Object& end = Panel(s, "endPanel", &root, {0, 0, 360, 720}, "overlay end-overlay");
+  end.SetActive(false);
+  game.endPanel = &end;
+  Object& card = Panel(s, "Tarjeta", &end, {20, 120, 320, 440}, "card end-card");
+  Label(s, "Titulo", &card, {16, 20, 288, 40}, "¡Terminó la ronda!", 66, "card-title");
+  game.finishedText = &Label(s, "finishedText", &card, {16, 66, 288, 150}, "", 72, "finished");
+  const float chipW = std::min(64.0f, (288 - 6.0f * (n - 1)) / n);
+  const float left = 16 + (288 - (chipW * n + 6 * (n - 1))) / 2;
+  for (int i = 0; i < n; ++i)
+    game.chips.push_back(&Label(s, "Puesto", &card, {left + i * (chipW + 6), 228, chipW, 60}, "", 66,
+                                "chip p" + std::to_string(i + 1)));
+  Button(s, "Continuar", &card, {24, 308, 272, 60}, "Continuar", &root, "Continuar", "btn primary big");
+  Button(s, "BackButton", &card, {24, 380, 272, 46}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
+}
+
+template <int N>
+void BuildRoundOf(pf::Scene& s) {
+  BuildRound(s, N);
+}
+
+}  // namespace
+
 void Register(pf::SceneTable& table) {
-  table.Add("Concentrados intro", [](pf::Scene& s) { shell::BuildPlaceholder(s, "Concentrados"); });
+  table.Add("Concentrados intro", BuildIntro);
+  table.Add("SelectPlayers", BuildSelectPlayers);
+  table.Add(RoundScene(2), BuildRoundOf<2>);
+  table.Add(RoundScene(3), BuildRoundOf<3>);
+  table.Add(RoundScene(4), BuildRoundOf<4>);
+  table.Add(RoundScene(5), BuildRoundOf<5>);
+  table.Add(RoundScene(6), BuildRoundOf<6>);
 }
 
 }  // namespace concentrados

@@ -219,6 +219,7 @@ bool App::Click(int objectId) {
   Object* o = scene_->ById(objectId);
   if (!o || (o->kind() != Kind::Button && o->kind() != Kind::Input)) return false;
   if (!o->activeInHierarchy() || !o->onClick().target) return false;
+  RunStarts();  // a screen's start steps come before anything pressed on it
   o->onClick().target->SendMessage(o->onClick().method);
   return true;
 }
