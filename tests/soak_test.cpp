@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
+#include <map>
 #include <random>
 
 #include "headless/headless.h"
@@ -42,7 +44,7 @@ void Act(headless::Headless& h, Player& p) {
   } else if (roll < 55) {  // tilt the phone
     float x = static_cast<float>(p.Chance(0.3) ? (p.Chance(0.5) ? 1 : -1) : p.Real(-1.2, 1.2));
     app.input().SetAcceleration({x, static_cast<float>(p.Real(-0.7, 0.7)), static_cast<float>(p.Real(-1.2, 1.2))});
-  } else if (roll < 58) {
+  } else if (roll < 56 && p.Chance(0.15)) {  // back, now and then
     app.input().KeyDown(pf::key::Escape);
     app.input().KeyUp(pf::key::Escape);
   } else if (roll < 63) {
@@ -66,6 +68,8 @@ void Check(headless::Headless& h, uint64_t seed, long frame) {
   ASSERT_EQ(problem, "") << "seed " << seed << " frame " << frame;
 }
 
+std::map<std::string, long> framesOn;  // where the soak spent its frames
+
 void Soak(uint64_t seed, long frames) {
   pf::MemorySettings store;
   auto h = std::make_unique<headless::Headless>(&store, seed);
@@ -80,6 +84,7 @@ void Soak(uint64_t seed, long frames) {
     double dt = p.Chance(0.02) ? p.Real(0.2, 2.0) : p.Real(0.004, 0.05);
     h->Frame(dt);
     Check(*h, seed, f);
+    ++framesOn[h->app().scene().name()];
     if (::testing::Test::HasFatalFailure()) return;
     if (h->app().quit() || p.Chance(0.0002)) h->Relaunch(p.rng());
   }
@@ -97,4 +102,6 @@ TEST(Soak, RandomPlayHoldsTogether) {
     Soak(seed, std::min(frames, perSeed));
     if (HasFatalFailure()) return;
   }
+  for (auto& [scene, n] : framesOn) std::printf("  %-26s %ld frames\n", scene.c_str(), n);
+  EXPECT_GE(framesOn.size(), 10u) << "the soak did not get around";
 }
