@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "headless/headless.h"
@@ -192,6 +193,14 @@ TEST(Settings, FileRoundTripAndDamage) {
   }
   EXPECT_TRUE(FileSettings::Parse("\x00\xff garbage").empty());
   // A save that cannot happen leaves the old file whole.
+  std::filesystem::create_directory(path + ".tmp");  // the temporary file cannot be made
+  {
+    FileSettings f(path);
+    EXPECT_FALSE(f.SetInt("LaunchCount", 9));
+    EXPECT_EQ(f.GetInt("LaunchCount"), 9);  // kept in memory
+  }
+  EXPECT_EQ(FileSettings(path).GetInt("LaunchCount"), 3);
+  std::filesystem::remove(path + ".tmp");
   FileSettings bad("/nonexistent-dir/settings");
   EXPECT_FALSE(bad.SetInt("LaunchCount", 1));
   EXPECT_EQ(bad.GetInt("LaunchCount"), 1);  // kept in memory

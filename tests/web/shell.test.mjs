@@ -46,3 +46,20 @@ test('Escape on the menu quits to the closed screen, which starts again', async 
   assert.equal(await scene(page), 'Splash');
   assert.equal(await page.evaluate(() => localStorage.getItem('LaunchCount')), '2');
 });
+
+test('with storage disabled the game still runs, keeping settings in memory', async ({ context, base }) => {
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('disabled', 'SecurityError'); } });
+  });
+  const page = await open(context, base);
+  await toMenu(page);
+  await button(page, 'Yo nunca').click();
+  await run(page, 50);
+  await button(page, 'Mis frases').click();
+  await run(page, 50);
+  await page.getByRole('textbox', { name: 'Tu frase' }).fill('Jugué sin memoria');
+  await button(page, 'Agregar').click();
+  await run(page, 50);
+  assert.match(await obj(page, 'Aviso').textContent(), /No se pudo guardar/);
+  assert.equal(await scene(page), 'CreateYN');
+});

@@ -1,0 +1,293 @@
+// La papa: the challenge pool across visits, the round's show from the big
+// button to the explosion and the replay countdown, the fuse's length, the
+// explosion clips' timing and the advert cadence of replays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "headless/headless.h"
+#include "papa/papa.h"
+
+using headless::Headless;
+using papa::GIF;
+using papa::PapaAnimatorController;
+using papa::PapaController;
+
+namespace {
+
+// Every named message that reaches the camera object, in order.
+struct Heard {
+  std::vector<std::string> messages;
+};
+class Ear : public pf::Component {
+ public:
+  bool Receive(std::string_view m, const pf::Arg&) override {
+    app().state<Heard>().messages.emplace_back(m);
+    return false;
+  }
+};
+
+struct Papa {
+  Headless h;
+
+  Papa() {
+    EXPECT_TRUE(h.RunUntilScene("Menu"));
+    Enter();
+  }
+  void Enter() {
+    h.Tap("BotonLaPapa");
+    h.Frame();
+    EXPECT_EQ(h.scene(), "La papa");
+    h.Frame();  // screen start
+    h.Find("MainCamera").Add<Ear>();
+    h.app().state<Heard>().messages.clear();
+  }
+  void Leave() {
+    h.Tap("BackButton");
+    h.Frame();
+    EXPECT_EQ(h.scene(), "Menu");
+  }
+
+  PapaController& game() { return h.Get<PapaController>("MainCamera"); }
+  PapaAnimatorController& driver() { return h.Get<PapaAnimatorController>("papa"); }
+  pf::Animator& figure() { return h.Get<pf::Animator>("papa"); }
+  GIF& gif() { return h.Get<GIF>("FinalGif"); }
+  std::vector<std::string>& pool() { return game().Retos(); }
+  std::string shown() { return h.Find("instructionsText").text(); }
+  bool active(const char* name) { return h.Find(name).activeInHierarchy(); }
+  std::vector<std::string> adverts() {
+    std::vector<std::string> out;
+    for (auto& m : h.app().state<Heard>().messages)
+      if (m == "AskInterstitial" || m == "CloseBanner" || m == "askBanner") out.push_back(m);
+    return out;
+  }
+
+  // Runs frames until `done` holds, at most `seconds`; true if it did.
+  template <class F>
+  bool RunUntil(F done, double seconds, double step = 1.0 / 60) {
+    for (double t = 0; t < seconds; t += step) {
+      if (done()) return true;
+      h.Frame(step);
+    }
+    return done();
+  }
+  // From the big button (or the end of a countdown) to the running round.
+  void ToRound() {
+    ASSERT_TRUE(RunUntil([&] { return active("Explodebutton"); }, 10));
+  }
+  void Explode() {
+    h.Tap("Explodebutton");
+  }
+  void ToFinalImage() {
+    ASSERT_TRUE(RunUntil([&] { return active("FinalImage"); }, 5));
+  }
+  void Replay() {
+    h.Tap("Button2");
+    ToRound();
+  }
+};
+
+}  // namespace
+
+TEST(LaPapa, ChallengePoolRunsOutRefillsAndCarriesAcrossVisits) {
+  Papa p;
+  const auto& content = papa::RetosContent();
+  ASSERT_EQ(content.size(), 224u);
+  ASSERT_EQ(p.pool().size(), 224u);
+  std::multiset<std::string> all(content.begin(), content.end()), seen;
+
+  // 100 draws, leave, come back: the visit adds nothing and goes on with the rest.
+  for (int i = 0; i < 100; ++i) {
+    p.game().ChangueReto();
+    seen.insert(p.shown());
+  }
+  p.Leave();
+  p.Enter();
+  EXPECT_EQ(p.pool().size(), 124u);
+  for (int i = 0; i < 123; ++i) {
+    p.game().ChangueReto();
+    seen.insert(p.shown());
+  }
+  ASSERT_EQ(p.pool().size(), 1u);
+  p.game().ChangueReto();  // the 224th empties the pool and refills it at once
+  seen.insert(p.shown());
+  EXPECT_EQ(seen, all) << "every challenge once, across both visits";
+  EXPECT_EQ(p.pool().size(), 224u);
+  p.game().ChangueReto();  // the 225th draws from 224
+  EXPECT_EQ(p.pool().size(), 223u);
+}
+
+TEST(LaPapa, RoundFromTheBigButtonToTheReplayCountdown) {
+  Papa p;
+  p.h.device.vibrations.clear();
+  p.h.Tap("BigButton");
+  EXPECT_EQ(p.figure().stateName(), "Quieto");
+  EXPECT_EQ(p.h.Get<pf::Animator>("Background").stateName(), "zoom backgroun");
+  p.ToRound();
+  EXPECT_EQ(p.h.Find("BigButton").text(), "¡Hecho!");
+  EXPECT_EQ(p.h.Find("instructionsText").fontSize(), 66);
+  EXPECT_EQ(p.pool().size(), 223u) << "the round start drew the first challenge";
+  EXPECT_EQ(p.figure().stateName(), "Mecha");
+  EXPECT_EQ(p.h.Get<pf::Animator>("Figura").stateName(), "ZoomBack");
+  EXPECT_GE(p.game().timePlaying, 90.f);
+  EXPECT_LE(p.game().timePlaying, 240.f);
+  EXPECT_FLOAT_EQ(p.figure().GetFloat("RunMultiplier"), 100.f / p.game().timePlaying);
+  std::string first = p.shown();
+  p.h.Tap("BigButton");
+  EXPECT_NE(p.shown(), first);
+  EXPECT_EQ(p.h.device.vibrations, (std::vector<int>{50, 50}));
+
+  p.Explode();
+  EXPECT_FALSE(p.active("papa"));
+  EXPECT_FALSE(p.active("Explodebutton"));
+  EXPECT_TRUE(p.active("FinalGif"));
+  EXPECT_EQ(p.h.device.vibrations.back(), 500);
+  p.ToFinalImage();
+  EXPECT_FALSE(p.active("FinalGif"));
+
+  p.h.Tap("Button2");
+  EXPECT_TRUE(p.active("papa"));
+  EXPECT_EQ(p.h.Find("BigButton").text(), "ESPERA");
+  EXPECT_EQ(p.h.Find("instructionsText").fontSize(), 200);
+  EXPECT_EQ(p.h.Find("papa").localScale(), (pf::Vec3{90, 80, 0}));
+  pf::Vec3 hand = p.h.Find("mano-izq").position();
+  EXPECT_NEAR(hand.x, -1, 1e-4);
+  EXPECT_NEAR(hand.y, 2.07, 1e-4);
+  EXPECT_NEAR(p.h.Find("mano-izq").worldRotationZ(), -43.084, 1e-3);
+  std::vector<std::string> countdown;
+  size_t pool = p.pool().size();
+  while (!p.active("Explodebutton") && countdown.size() < 1000) {
+    p.h.Frame();
+    if (p.game().waitingTime) p.h.Tap("BigButton");  // ignored meanwhile
+    if (countdown.empty() || countdown.back() != p.shown()) countdown.push_back(p.shown());
+  }
+  ASSERT_GE(countdown.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(countdown.begin(), countdown.begin() + 4),
+            (std::vector<std::string>{"3", "2", "1", "0"}));
+  EXPECT_EQ(countdown[4], countdown.back()) << "then the next round's first challenge";
+  EXPECT_EQ(p.pool().size(), pool - 1);
+  EXPECT_EQ(p.figure().stateName(), "Mecha");
+  EXPECT_FALSE(p.figure().GetBool("ArmsFalled")) << "shown again with default parameters";
+
+  // The back button closes the banner and leaves; the back key does nothing here.
+  p.h.Press(pf::key::Escape);
+  EXPECT_EQ(p.h.scene(), "La papa");
+  p.Leave();
+  EXPECT_EQ(p.adverts(), (std::vector<std::string>{"CloseBanner"}));
+}
+
+// 100 s of fuse at "RunMultiplier" 1: at 100 / T it burns for T seconds; its
+// arms give up a tenth before the end.
+TEST(LaPapa, TheFuseBurnsForTheDrawnTime) {
+  Papa p;
+  p.h.Tap("BigButton");
+  for (float fuse : {90.f, 240.f}) {
+    p.ToRound();
+    p.figure().SetFloat("RunMultiplier", 100 / fuse);
+    double start = p.h.app().time();
+    const double step = 0.05;
+    ASSERT_TRUE(p.RunUntil([&] { return p.driver().armsFalled; }, 300, step));
+    EXPECT_NEAR(p.h.app().time() - start, 0.9 * fuse, 2 * step);
+    ASSERT_TRUE(p.RunUntil([&] { return p.driver().endGame; }, 300, step));
+    EXPECT_NEAR(p.h.app().time() - start, fuse, 2 * step) << fuse;
+    EXPECT_EQ(p.figure().stateName(), "Brazos caidos");
+    p.h.Frame();
+    EXPECT_TRUE(p.active("FinalGif")) << "the explosion follows at once";
+    p.ToFinalImage();
+    p.h.Tap("Button2");
+  }
+}
+
+TEST(LaPapa, ExplosionClipsKeepTheirFrameRates) {
+  Papa p;
+  p.h.Tap("BigButton");
+  p.ToRound();
+  ASSERT_EQ(p.gif().Gifs.size(), 4u);
+  EXPECT_EQ(p.gif().fps, (std::vector<int>{10, 13, 8, 15}));
+  const double step = 1.0 / 64;
+  // Which frame of which clip shows, from the explosion until the final image.
+  auto play = [&](int clip, double stallAt = -1) {
+    p.Explode();
+    p.gif().random = clip;  // as the controller's draw would have it
+    double start = -1;
+    std::vector<int> frames;
+    while (p.active("FinalGif") && frames.size() < 2000) {
+      bool stall = stallAt >= 0 && start >= 0 && p.h.app().time() - start >= stallAt;
+      p.h.Frame(stall ? 0.2 : step);
+      if (stall) stallAt = -1;
+      if (start < 0) start = p.h.app().time();
+      frames.push_back(p.gif().index);
+    }
+    EXPECT_EQ(p.h.Find("FinalGif").sprite(), "gif:" + std::to_string(clip) + ":15");
+    EXPECT_TRUE(p.active("FinalImage"));
+    return std::pair(p.h.app().time() - start, frames);
+  };
+  auto replay = [&] {
+    p.h.Tap("Button2");
+    p.ToRound();
+  };
+
+  auto [casa, casaFrames] = play(2);
+  EXPECT_NEAR(casa, 1.875, step + 1e-3) << "16 frames at 8 fps";
+  EXPECT_EQ(casaFrames.front(), 0);
+  EXPECT_TRUE(std::is_sorted(casaFrames.begin(), casaFrames.end()));
+  replay();
+  auto [nuclear, nuclearFrames] = play(3);
+  EXPECT_NEAR(nuclear, 1.0, step + 1e-3) << "16 frames at 15 fps";
+  EXPECT_EQ(nuclearFrames.front(), 0) << "a second explosion starts its clip at frame 0";
+
+  // A stall at frame 14 skips the last frame: the clip wraps and ends a pass later.
+  replay();
+  auto [stalled, stalledFrames] = play(3, 14.5 / 15);
+  EXPECT_FALSE(std::is_sorted(stalledFrames.begin(), stalledFrames.end()));
+  EXPECT_NEAR(stalled, 31.0 / 15, step + 1e-3);
+}
+
+TEST(LaPapa, AfterTheExplodeButtonTheHandsStayHidden) {
+  Papa p;
+  p.h.Tap("BigButton");
+  p.ToRound();
+  p.Explode();
+  EXPECT_FALSE(p.h.Find("mano-izq").activeSelf());
+  EXPECT_FALSE(p.h.Find("mano-der").activeSelf());
+  p.ToFinalImage();
+  p.Replay();
+  p.h.RunFor(3);
+  EXPECT_TRUE(p.active("papa"));
+  EXPECT_FALSE(p.h.Find("mano-izq").activeSelf());
+  EXPECT_FALSE(p.h.Find("mano-der").activeSelf());
+}
+
+TEST(LaPapa, EveryThirdReplayOfAVisitAsksForAnInterstitialAndANewBanner) {
+  Papa p;
+  p.h.Tap("BigButton");
+  p.ToRound();
+  std::vector<int> with;
+  for (int replay = 1; replay <= 9; ++replay) {
+    size_t before = p.adverts().size();
+    p.Explode();
+    p.ToFinalImage();
+    p.Replay();
+    auto all = p.adverts();
+    std::vector<std::string> sent(all.begin() + before, all.end());
+    if (sent.empty()) continue;
+    EXPECT_EQ(sent, (std::vector<std::string>{"AskInterstitial", "CloseBanner", "askBanner"})) << replay;
+    with.push_back(replay);
+  }
+  EXPECT_EQ(with, (std::vector<int>{3, 6, 9}));
+  // A new visit counts from 0.
+  p.Explode();
+  p.ToFinalImage();
+  p.h.Tap("Button2");
+  p.Leave();
+  p.Enter();
+  p.h.Tap("BigButton");
+  p.ToRound();
+  for (int replay = 1; replay <= 3; ++replay) {
+    p.Explode();
+    p.ToFinalImage();
+    p.Replay();
+    EXPECT_EQ(p.adverts().size(), replay < 3 ? 0u : 3u) << replay;
+  }
+}
