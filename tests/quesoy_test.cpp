@@ -371,9 +371,9 @@ TEST(QueSoy, EveryEntryGetsLargeTypeThatShrinksWithLength) {
       if (size < smallest) smallest = size, longest = word;
     }
   EXPECT_GE(smallest, 180) << longest;  // 60 px or more on the design screen
-  EXPECT_GT(quesoy::WordFontSize("Perro", w, h), 3 * quesoy::WordFontSize("Harry Potter y la piedra filosofal", w, h) / 2);
-  EXPECT_GT(quesoy::WordFontSize("Harry Potter y la piedra filosofal", w, h),
-            quesoy::WordFontSize("Harry Potter y la piedra filosofal", w / 2, h));
+  const std::string harry = "Harry Potter y la piedra filosofal";
+  EXPECT_GT(quesoy::WordFontSize("Perro", w, h), 3 * quesoy::WordFontSize(harry, w, h) / 2);
+  EXPECT_GT(quesoy::WordFontSize(harry, w, h), quesoy::WordFontSize(harry, w / 2, h));
   EXPECT_GT(quesoy::WordFontSize("", w, h), 0);
   EXPECT_GT(quesoy::WordFontSize("\xff\xfe", w, h), 0);
   EXPECT_EQ(quesoy::FormatF0(-0.3f), "0");

@@ -5,6 +5,7 @@ import createModule from './quepinta.js';
 import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
 import * as quesoy from './games/quesoy.js';
+import * as papa from './games/papa.js';
 
 const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
@@ -362,11 +363,17 @@ function installMotion() {
     raw('qp_accel', x, y, z);
   });
   setMotion(!hasApi || !window.isSecureContext ? 3 : needsPermission ? 2 : 0);
-  if (!needsPermission) setTimeout(() => { if (!seen) setMotion(3); }, 1500);
+  // Allowed is not the same as present (a computer may allow a sensor it
+  // lacks): the sensor counts as there once it reports.
+  const waitForSensor = () => setTimeout(() => { if (!seen) setMotion(3); }, 1500);
+  if (!needsPermission) waitForSensor();
   hooks.push({
     onEvent(name) {
       if (name !== 'motion-permission' || !needsPermission) return;
-      DeviceMotionEvent.requestPermission().then((r) => setMotion(r === 'granted' ? 1 : 3), () => setMotion(3));
+      DeviceMotionEvent.requestPermission().then((r) => {
+        if (r !== 'granted') setMotion(3);
+        else if (!seen) { setMotion(0); waitForSensor(); }
+      }, () => setMotion(3));
     },
   });
 }
@@ -422,6 +429,7 @@ async function main() {
   installInput();
   concentrados.install(host);
   quesoy.install(host);
+  papa.install(host);
   interEl.querySelector('.ad-close').addEventListener('click', () => call('qp_close_ad'));
   document.getElementById('again').addEventListener('click', launch);
   launch();

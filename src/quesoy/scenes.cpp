@@ -1,10 +1,157 @@
+// The two screens of Que soy: the category choice and the game.
+#include "platform/ui.h"
 #include "quesoy/quesoy.h"
-#include "shell/shell.h"
+#include "shell/ads.h"
+
+using pf::Object;
+using namespace pf::ui;
 
 namespace quesoy {
 
+namespace {
+
+Object& Screen(pf::Scene& s, const char* name) {
+  s.background = "#10204a";
+  return Panel(s, name, nullptr, {0, 0, 360, 720}, "screen quesoy");
+}
+
+// The sensor line with its permission button (and, if given, the start
+// without the sensor), on `layer`.
+SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, const char* missing,
+                          bool fallback) {
+  auto& hint = layer.Add<SensorHint>();
+  hint.missingText = missing;
+  hint.status = &Label(s, "EstadoSensor", &layer, text, "", 40, "qs-sensor");
+  hint.permissionButton =
+      &Button(s, "ActivarSensores", &layer, button, "Activar sensores", &layer, "ActivarSensores", "btn qs-sensor-btn");
+  if (fallback)
+    hint.fallbackButton = &Button(s, "EmpezarSinSensor", &layer, button, "Empezar sin sensor", &layer,
+                                  "EmpezarSinSensor", "btn qs-sensor-btn");
+  return hint;
+}
+
+void BuildIntro(pf::Scene& s) {
+  Object& root = Screen(s, "QSIntro");
+  auto& intro = root.Add<QSIntro>();
+
+  Object& first = Panel(s, "canvasIntro", &root, {0, 0, 360, 720});
+  intro.canvasIntro = &first;
+  Sprite(s, "Icono", &first, {150, 18, 60, 60}, "emoji:🤔", "icon");
+  Label(s, "Titulo", &first, {10, 76, 340, 60}, "¿Qué soy?", 114, "title");
+  Label(s, "Bajada", &first, {20, 134, 320, 34}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
+  Object& how = Panel(s, "ComoSeJuega", &first, {16, 176, 328, 276}, "card qs-how");
+  const char* steps[] = {
+      "📱 Uno se pone el celu en la frente, de costado, con la pantalla mirando al grupo.",
+      "🗣️ Los demás le describen la palabra sin decirla.",
+      "⬆️ ¿La adivinaste? Pantalla al techo. ⬇️ ¿Pasás? Pantalla al piso. Y derecho otra vez.",
+      "🍻 Tenés 60 segundos. Arrancás con 10 tragos y cada acierto te saca uno.",
+  };
+  float top = 10;
+  for (const char* step : steps) {
+    Label(s, "Paso", &how, {14, top, 300, 62}, step, 42, "qs-step");
+    top += 66;
+  }
+  AddSensorHint(s, first, {20, 460, 320, 76}, {50, 540, 260, 52},
+                "No encontramos el sensor de movimiento (la compu no tiene, y el celu lo da solo con https). "
+                "Igual se juega: con las flechas del teclado o tocando la pantalla.",
+                false);
+  Button(s, "ComenzarButton", &first, {28, 600, 304, 60}, "Elegir categoría", &root, "ComenzarButton",
+         "btn primary big");
+  Button(s, "BackButton", &first, {110, 666, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+
+  Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
+  intro.canvas = &choice;
+  choice.SetActive(false);
+  Label(s, "Titulo", &choice, {10, 30, 340, 56}, "Elegí una categoría", 96, "title");
+  struct Cat {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    const char* op;
+  };
+  const Cat cats[] = {{"Animales", "Animales", "emoji:🐶", "AnimalesSelected"},
+                      {"Comidas", "Comidas", "emoji:🍕", "ComidasSelected"},
+                      {"Lugares", "Lugares", "emoji:🗺️", "LugaresSelected"},
+                      {"Peliculas", "Películas", "emoji:🎬", "PeliculasSelected"},
+                      {"Zarpados", "Zarpados +18", "emoji:🔥", "ZarpadosSelected"},
+                      {"Objetos", "Objetos", "emoji:🛋️", "ObjetosSelected"},
+                      {"Marcas", "Marcas", "emoji:🏷️", "MarcasSelected"},
+                      {"Personajes", "Personas o Personajes", "emoji:🦸", "PersonajesSelected"}};
+  for (int i = 0; i < 8; ++i) {
+    const Cat& c = cats[i];
+    Rect r{i % 2 ? 186.f : 16.f, 104.f + 112.f * static_cast<float>(i / 2), 158, 100};
+    Object& b = Button(s, c.name, &choice, r, c.caption, &root, c.op, "btn qs-cat");
+    b.SetFontSize(50);
+    Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
+  }
+  Button(s, "BackButton", &choice, {110, 600, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+void BuildGame(pf::Scene& s) {
+  Object& root = Screen(s, "QSController");
+  auto& words = root.Add<QSController>();
+  auto& tilt = root.Add<GyroscopeController>();
+  root.Add<shell::Interstitial>();
+
+  Object& fondo = Sprite(s, "Fondo", &root, {0, 0, 360, 720}, "rect", "qs-fondo");
+  tilt.Fondo = &fondo;
+
+  // Introduction: read in the hand, upright.
+  Object& intro = Panel(s, "IntroductionPanel", &root, {0, 0, 360, 720}, "qs-panel");
+  tilt.IntroductionPanel = &intro;
+  Label(s, "Categoria", &intro, {20, 36, 320, 30}, "Categoría", 42, "subtitle");
+  words.introductionPanelTitle =
+      &Label(s, "introductionPanelTitle", &intro, {20, 66, 320, 84}, "¿Qué soy?", 96, "title");
+  Object& phone = Sprite(s, "Celu", &intro, {140, 158, 80, 80}, "emoji:📱", "icon");
+  phone.SetLocalEuler({0, 0, 90});
+  Label(s, "Indicacion", &intro, {24, 246, 312, 84},
+        "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
+        "ponés de costado.",
+        46,
+        "qs-text");
+  Label(s, "Acierto", &intro, {24, 338, 312, 48}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
+  Label(s, "Paso", &intro, {24, 394, 312, 48}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
+  AddSensorHint(s, intro, {24, 452, 312, 104}, {50, 566, 260, 56},
+                "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente. Tocá la mitad "
+                "de arriba si la adivinaste y la de abajo para pasar. Con teclado: → o ← empieza, ↑ la adiviné, "
+                "↓ paso.",
+                true);
+  Button(s, "BackButton", &intro, {110, 640, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+
+  // Countdown and play: drawn a quarter turn inside the portrait screen, so
+  // that with the phone on its side the group reads it upright.
+  Object& game = Panel(s, "InGamePanel", &root, {0, 0, 360, 720});
+  tilt.InGamePanel = &game;
+  game.SetActive(false);
+  Object& turned = Panel(s, "Contenido", &game, {-180, 180, 720, 360});
+  turned.SetLocalEuler({0, 0, 90});
+  Panel(s, "Arriba", &turned, {0, 0, 720, 2});  // the group's top edge, for the browser's tap zones
+  Object& ready = Panel(s, "PreparateText", &turned, {0, 0, 720, 360});
+  tilt.PreparateText = &ready;
+  Label(s, "Preparate", &ready, {0, 34, 720, 90}, "¡Preparate!", 210, "qs-ready");
+  tilt.Timer321 = &Label(s, "Timer321", &ready, {0, 120, 720, 220}, "3", 600, "qs-count");
+  Object& shown = Panel(s, "IngameText", &turned, {0, 0, 720, 360});
+  tilt.IngameText = &shown;
+  tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
+  words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word");
+
+  // End of the round.
+  Object& end = Panel(s, "EndGamePanel", &root, {0, 0, 360, 720}, "qs-panel");
+  tilt.EndGamePanel = &end;
+  end.SetActive(false);
+  Sprite(s, "Icono", &end, {130, 70, 100, 100}, "emoji:🍻", "icon");
+  Label(s, "Fin", &end, {20, 180, 320, 70}, "¡Se terminó la ronda!", 90, "title");
+  words.EndGameText = &Label(s, "EndGameText", &end, {24, 262, 312, 150}, "", 96, "qs-result");
+  Button(s, "NextTurn", &end, {40, 440, 280, 70}, "Siguiente jugador", &root, "NextTurn", "btn primary big");
+  Label(s, "Pasalo", &end, {24, 520, 312, 40}, "Pasale el celu al que sigue.", 44, "subtitle");
+  Button(s, "BackButton", &end, {60, 590, 240, 52}, "Cambiar categoría", &root, "BackButton", "btn ghost");
+}
+
+}  // namespace
+
 void Register(pf::SceneTable& table) {
-  table.Add("Que soy intro", [](pf::Scene& s) { shell::BuildPlaceholder(s, "Que soy"); });
+  table.Add("Que soy intro", BuildIntro);
+  table.Add("Que soy", BuildGame);
 }
 
 }  // namespace quesoy

@@ -29,7 +29,7 @@ async function vibrations(context) {
   });
 }
 
-test('a round played by tilting: countdown, answers with their tints, time out and the end text', async ({ context, base }) => {
+test('a round played by tilting: countdown, tinted answers, time out, end text', async ({ context, base }) => {
   await vibrations(context);
   const page = await open(context, base);
   await toGame(page, 'Animales');

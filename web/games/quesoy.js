@@ -1,2 +1,131 @@
-// Browser-side helpers of this game (keyboard fallbacks and the like).
-export function install(host) {}
+// Browser-side help for Que soy.
+//
+// Without a motion sensor (a computer, or a phone on a page without https)
+// keys and taps stand in for tilting the phone: they send the game the same
+// acceleration a sensor would (in g; x right, y top, z out of the screen),
+// so the one tilt logic decides. While a real sensor reports, they stay out
+// of the way: they speak only while a key or finger is down.
+//   ArrowRight / ArrowLeft: held sideways, right / left edge down (stays so
+//     for the turn); this starts the round.
+//   ArrowUp: screen to the ceiling (guessed); ArrowDown: to the floor (pass);
+//     letting go: upright again.
+//   Touch: the "Empezar sin sensor" button holds it sideways; on the play
+//     layer a finger on the upper half (as the group reads the word) is
+//     guessed, on the lower half a pass, and lifting it is upright.
+//
+// It also shrinks the word if this browser's type runs wider than the game
+// measured.
+
+const GUESSED = -1, PASSED = 1, UPRIGHT = 0;
+const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
+
+export function install(host) {
+  let sensor = false; // a real sensor has reported
+  let side = 0; // +1 right edge down, -1 left edge down, 0 not sideways
+  let tilt = UPRIGHT;
+  const keys = new Set();
+  const fingers = new Map(); // pointer id -> GUESSED or PASSED
+  const active = () => keys.size > 0 || fingers.size > 0;
+  const playing = () => host.scene === 'Que soy';
+
+  function send() {
+    if (sensor && !active()) return; // the sensor speaks for itself
+    if (!side && tilt === UPRIGHT) host.accel(0, -1, 0); // in the hand, upright: no band
+    else host.accel(side * (tilt ? 0.44 : 1), 0, tilt * 0.9);
+  }
+  function reset() {
+    side = 0;
+    tilt = UPRIGHT;
+    keys.clear();
+    fingers.clear();
+    if (playing()) send();
+  }
+
+  // Which edge is down, from the page's own rotation (90: turned to the left).
+  function sideFromScreen() {
+    const a = ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
+    return a === 90 ? -1 : 1;
+  }
+
+  window.addEventListener('devicemotion', (e) => {
+    const a = e.accelerationIncludingGravity;
+    if (a && a.x !== null) sensor = true;
+    if (playing() && active()) e.stopImmediatePropagation(); // a held key or finger wins
+  }, true);
+
+  host.addHooks({
+    onScene: reset,
+    onEvent(name) {
+      if (name !== 'tilt-fallback-start') return;
+      side = sideFromScreen();
+      tilt = UPRIGHT;
+      send();
+    },
+    onKey(e, down) {
+      if (!playing() || !ARROWS.has(e.key)) return false;
+      if (down) keys.add(e.key);
+      else keys.delete(e.key);
+      if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+        if (down) side = e.key === 'ArrowRight' ? 1 : -1;
+      } else {
+        tilt = keys.has('ArrowUp') ? GUESSED : keys.has('ArrowDown') ? PASSED : UPRIGHT;
+        if (down) tilt = e.key === 'ArrowUp' ? GUESSED : PASSED;
+      }
+      send();
+      return true;
+    },
+  });
+
+  // A new player starts from the hand again.
+  window.addEventListener('click', (e) => {
+    if (playing() && e.target.closest?.('[data-object="NextTurn"]')) reset();
+  }, true);
+
+  // Tap zones: the upper half is the side of the "Arriba" marker, which sits
+  // on the group's top edge of the turned play content.
+  const center = (el) => {
+    const b = el.getBoundingClientRect();
+    return [b.left + b.width / 2, b.top + b.height / 2];
+  };
+  function zoneAt(x, y) {
+    const panel = host.element('InGamePanel'), top = host.element('Arriba');
+    if (!panel || !top || !panel.getClientRects().length) return 0;
+    const [cx, cy] = center(panel), [tx, ty] = center(top);
+    return (x - cx) * (tx - cx) + (y - cy) * (ty - cy) > 0 ? GUESSED : PASSED;
+  }
+  const stage = document.getElementById('stage');
+  stage.addEventListener('pointerdown', (e) => {
+    if (!playing() || sensor || e.target.closest('button')) return;
+    const zone = zoneAt(e.clientX, e.clientY);
+    if (!zone) return;
+    fingers.set(e.pointerId, zone);
+    tilt = zone;
+    send();
+  });
+  const lift = (e) => {
+    if (!fingers.delete(e.pointerId)) return;
+    tilt = fingers.size ? [...fingers.values()].pop() : UPRIGHT;
+    send();
+  };
+  window.addEventListener('pointerup', lift);
+  window.addEventListener('pointercancel', lift);
+
+  // The word's size comes from the game's own measure; if this browser's
+  // type is wider, step it down until it fits its box.
+  let fitted = '';
+  function fitWord() {
+    requestAnimationFrame(fitWord);
+    if (!playing()) return;
+    const el = host.element('InGameText'), cap = el?.querySelector('.cap');
+    if (!cap || !el.clientWidth) return;
+    const sig = cap.textContent + '|' + el.style.fontSize;
+    if (sig === fitted) return;
+    let size = parseFloat(el.style.fontSize) || 16;
+    while (size > 8 && (cap.offsetWidth > el.clientWidth + 1 || cap.offsetHeight > el.clientHeight + 1)) {
+      size = Math.floor(size * 0.92);
+      el.style.fontSize = size + 'px';
+    }
+    fitted = cap.textContent + '|' + el.style.fontSize;
+  }
+  requestAnimationFrame(fitWord);
+}

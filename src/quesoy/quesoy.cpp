@@ -1,0 +1,372 @@
+#include "quesoy/quesoy.h"
+
+#include <cmath>
+
+using pf::Color32;
+using pf::Object;
+using pf::key::Escape;
+
+namespace quesoy {
+
+namespace {
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+
+// The categories in their fixed order: flag, word list and title.
+struct Category {
+  bool QSShared::*flag;
+  std::vector<std::string> QSController::*list;
+  const char* title;
+};
+constexpr Category kCategories[] = {
+    {&QSShared::animales, &QSController::Animales, "Animales"},
+    {&QSShared::comidas, &QSController::Comidas, "Comidas"},
+    {&QSShared::lugares, &QSController::Lugares, "Lugares"},
+    {&QSShared::peliculas, &QSController::Peliculas, "Peliculas"},
+    {&QSShared::zarpados, &QSController::Zarpados, "Zarpados"},
+    {&QSShared::objetos, &QSController::Objetos, "Objetos"},
+    {&QSShared::marcas, &QSController::Marcas, "Marcas"},
+    {&QSShared::personajes, &QSController::Personajes, "Personas o Personajes"},
+};
+
+// Advance of a character in the word's bold type, in em, rounded up so that
+// a line measured this way is never narrower than the drawn one.
+float Em(char32_t c) {
+  switch (c) {
+    case ' ': return 0.36f;
+    case 'i': case 'l': case 'j': case 'I': case 'J': case '\'': case '!': case '.': case ',': case ':':
+    case U'í': case U'¡': return 0.47f;
+    case 'f': case 't': case 'r': case '-': return 0.5f;
+    case 'm': case 'M': return 1.05f;
+    case 'w': return 0.93f;
+    case 'W': return 1.11f;
+    default: break;
+  }
+  if ((c >= 'A' && c <= 'Z') || c == U'Á' || c == U'Ñ' || c == '&') return 0.86f;
+  return 0.73f;
+}
+
+// The code points of UTF-8 text; a stray byte counts as one wide character.
+std::u32string Decode(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size()) {
+      out += U'W';
+      ++i;
+      continue;
+    }
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out += c;
+    i += extra + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---- Helpers ----------------------------------------------------------------
+
+float TiltReading(float g) {
+  const float scaled = g * 100.0f;  // single precision, as the sensor gives it
+  return std::nearbyint(scaled);    // default rounding mode: to nearest, halves to even
+}
+
+std::string FormatF0(float value) {
+  if (!std::isfinite(value)) return "0";
+  return std::to_string(std::lround(value));  // a whole number: -0.3 shows "0"
+}
+
+float WordFontSize(const std::string& word, float width, float height) {
+  constexpr float kLineHeight = 1.15f, kSpace = 0.36f, kLargest = 240, kSmallest = 8;
+  // The words between spaces, by width in em. Leading and doubled spaces
+  // take room (the label keeps them); trailing ones hang past the line end.
+  std::vector<float> words;
+  float pending = 0;
+  bool glyphs = false;
+  for (char32_t c : Decode(word)) {
+    if (c == ' ') {
+      if (glyphs) {
+        words.push_back(pending);
+        pending = 0;
+        glyphs = false;
+      } else {
+        pending += kSpace;
+      }
+      continue;
+    }
+    pending += Em(c);
+    glyphs = true;
+  }
+  if (glyphs) words.push_back(pending);
+  if (words.empty() || width <= 0 || height <= 0) return kLargest * 3;
+
+  auto fits = [&](float size) {
+    const float room = width / size;  // line width in em
+    int lines = 1;
+    float line = -1;
+    for (float w : words) {
+      if (w > room) return false;
+      if (line < 0) line = w;
+      else if (line + kSpace + w <= room) line += kSpace + w;
+      else line = w, ++lines;
+    }
+    return lines * kLineHeight * size <= height;
+  };
+  float lo = kSmallest, hi = kLargest;
+  if (fits(hi)) return hi * 3;
+  for (int i = 0; i < 24; ++i) {
+    float mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return std::floor(lo) * 3;
+}
+
+// ---- Category screen --------------------------------------------------------
+
+void QSIntro::Update() {
+  if (app().input().GetKeyDown(Escape)) BackButton();
+}
+
+void QSIntro::ComenzarButton() {
+  canvasIntro->SetActive(false);
+  canvas->SetActive(true);
+}
+
+void QSIntro::Choose(bool QSShared::*flag) {
+  app().state<QSShared>().*flag = true;
+  app().LoadScene("Que soy");
+}
+
+bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "BackButton") return BackButton(), true;
+  if (m == "ComenzarButton") return ComenzarButton(), true;
+  if (m == "AnimalesSelected") return AnimalesSelected(), true;
+  if (m == "ComidasSelected") return ComidasSelected(), true;
+  if (m == "LugaresSelected") return LugaresSelected(), true;
+  if (m == "PeliculasSelected") return PeliculasSelected(), true;
+  if (m == "ZarpadosSelected") return ZarpadosSelected(), true;
+  if (m == "ObjetosSelected") return ObjetosSelected(), true;
+  if (m == "MarcasSelected") return MarcasSelected(), true;
+  if (m == "PersonajesSelected") return PersonajesSelected(), true;
+  return false;
+}
+
+// ---- Word deck --------------------------------------------------------------
+
+void QSController::Start() {
+  app().device().KeepAwake();
+  initiateLists();
+  const QSShared& s = shared();
+  for (const Category& c : kCategories) {
+    if (!(s.*c.flag)) continue;
+    introductionPanelTitle->SetText(c.title);
+    const auto& list = this->*c.list;
+    GeneralList.insert(GeneralList.end(), list.begin(), list.end());
+  }
+  NextWord();
+}
+
+void QSController::initiateLists() {
+  for (int i = 0; i < 8; ++i) {
+    const auto& words = CategoryWords(i);
+    auto& list = this->*kCategories[i].list;
+    list.insert(list.end(), words.begin(), words.end());
+  }
+}
+
+void QSController::NextWord() {
+  if (GeneralList.empty()) return;
+  if (AppearedNumbers.size() >= GeneralList.size()) AppearedNumbers.clear();  // a new cycle
+  if (seen_.size() != GeneralList.size() || AppearedNumbers.empty()) {
+    seen_.assign(GeneralList.size(), false);
+    for (int i : AppearedNumbers)
+      if (i >= 0 && i < static_cast<int>(seen_.size())) seen_[i] = true;
+  }
+  do random = app().random().Range(0, static_cast<int>(GeneralList.size()));
+  while (AlreadySeen());
+  const std::string& word = GeneralList[random];
+  InGameText->SetText(word);
+  InGameText->SetFontSize(WordFontSize(word, InGameText->width(), InGameText->height()));
+}
+
+bool QSController::AlreadySeen() {
+  if (random < 0 || random >= static_cast<int>(seen_.size())) return true;
+  if (seen_[random]) return true;
+  seen_[random] = true;
+  AppearedNumbers.push_back(random);
+  return false;
+}
+
+void QSController::DisminuirTragos() {
+  if (--cantidadDeTragos != 0) return;
+  gameObject().Get<GyroscopeController>()->endGame = true;
+  EndGame();
+}
+
+void QSController::EndGame() {
+  EndGameText->SetText("De 10 tragos iniciales tomás " + std::to_string(cantidadDeTragos));
+  NextWord();
+  ++shared().amountPlayed;
+}
+
+void QSController::NextTurn() {
+  auto* tilt = gameObject().Get<GyroscopeController>();
+  tilt->inGame = false;
+  tilt->endGame = false;
+  acertadas = pasadas = 0;
+  cantidadDeTragos = 10;
+  if (shared().amountPlayed >= 3) {
+    shared().amountPlayed = 0;
+    gameObject().SendMessage("AskInterstitial");
+  }
+}
+
+void QSController::BackButton() {
+  app().LoadScene("Que soy intro");
+  GeneralList.clear();
+  AppearedNumbers.clear();
+  seen_.clear();
+  QSShared& s = shared();
+  for (const Category& c : kCategories) s.*c.flag = false;
+}
+
+void QSController::Update() {
+  if (app().input().GetKeyDown(Escape)) BackButton();
+}
+
+bool QSController::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "NextTurn") return NextTurn(), true;
+  if (m == "BackButton") return BackButton(), true;
+  return false;
+}
+
+// ---- Tilt and timers --------------------------------------------------------
+
+QSController& GyroscopeController::deck() const { return *gameObject().Get<QSController>(); }
+
+void GyroscopeController::Update() {
+  const pf::Vec3 a = app().input().acceleration();
+  CoordX = TiltReading(a.x);
+  CoordY = TiltReading(a.y);
+  CoordZ = TiltReading(a.z);
+  if (!inGame) Introduction();
+  else if (endGame) End();
+  else Round();
+}
+
+void GyroscopeController::Introduction() {
+  Fondo->SetColor(kWhite);
+  IntroductionPanel->SetActive(true);
+  InGamePanel->SetActive(false);
+  EndGamePanel->SetActive(false);
+  // Held sideways: the word panel turns so that it reads upright for the
+  // group whichever long edge points down.
+  if (90.0f < CoordX && CoordX < 110.0f) {  // right edge down
+    InGamePanel->SetPosition(IngameText->position());
+    InGamePanel->SetRotation({0, 0, 0});
+    inGame = true;
+  }
+  if (-110.0f < CoordX && CoordX < -90.0f) {  // left edge down
+    InGamePanel->SetPosition(IngameText->position());
+    InGamePanel->SetRotation({0, 0, 180});
+    inGame = true;
+  }
+}
+
+void GyroscopeController::End() {
+  Fondo->SetColor(kWhite);
+  IntroductionPanel->SetActive(false);
+  InGamePanel->SetActive(false);
+  EndGamePanel->SetActive(true);
+  timer = 3;
+  PreparateText->SetActive(false);
+  IngameText->SetActive(true);
+  activateGyroscope = false;
+}
+
+void GyroscopeController::Round() {
+  IntroductionPanel->SetActive(false);
+  InGamePanel->SetActive(true);
+  EndGamePanel->SetActive(false);
+  timer -= app().deltaTime();
+  if (!activateGyroscope) {  // countdown
+    Timer321->SetText(FormatF0(timer));
+    PreparateText->SetActive(true);
+    IngameText->SetActive(false);
+    if (!(timer < 1)) return;
+    PreparateText->SetActive(false);
+    IngameText->SetActive(true);
+    timer = 60;
+    activateGyroscope = true;
+  }
+  GeneralTimer->SetText(FormatF0(timer));
+  if (timer < 0) {
+    endGame = true;
+    activateGyroscope = false;
+    deck().EndGame();
+    return;
+  }
+  Answers();
+}
+
+void GyroscopeController::Answers() {
+  if (!(-50.0f < CoordY && CoordY < 50.0f)) return;  // rolled: nothing counts
+  QSController& words = deck();
+  if (!returnPhone) {
+    const bool guessed = CoordZ < -70.0f, passed = CoordZ > 60.0f;
+    if (guessed) {  // screen to the ceiling
+      app().device().Vibrate(pf::Device::kDefaultVibration);
+      ++words.acertadas;
+      words.DisminuirTragos();
+      Fondo->SetColor(kGreen);
+      returnPhone = true;
+    }
+    if (passed) {  // screen to the floor
+      app().device().Vibrate(pf::Device::kDefaultVibration);
+      ++words.pasadas;
+      Fondo->SetColor(kRed);
+      returnPhone = true;
+    }
+    if (!guessed && !passed) return;
+  }
+  if (-30.0f < CoordZ && CoordZ < 35.0f) {  // back upright
+    returnPhone = false;
+    words.NextWord();
+    Fondo->SetColor(kWhite);
+  }
+}
+
+// ---- Sensor notice ----------------------------------------------------------
+
+void SensorHint::Refresh() {
+  using M = pf::Input::Motion;
+  const M m = app().input().motion;
+  if (static_cast<int>(m) == shown_) return;
+  shown_ = static_cast<int>(m);
+  const char* text = "";
+  switch (m) {
+    case M::Unknown: text = "Buscando el sensor de movimiento…"; break;
+    case M::Available: text = "Sensor de movimiento listo: se juega inclinando el celu."; break;
+    case M::NeedsPermission:
+      text = "Tu navegador pide permiso para leer el movimiento: tocá «Activar sensores».";
+      break;
+    case M::Missing: text = missingText.c_str(); break;
+  }
+  status->SetText(text);
+  status->SetStyle(m == M::Missing ? "qs-sensor missing" : m == M::Available ? "qs-sensor ok" : "qs-sensor");
+  if (permissionButton) permissionButton->SetActive(m == M::NeedsPermission);
+  if (fallbackButton) fallbackButton->SetActive(m == M::Missing);
+}
+
+bool SensorHint::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "ActivarSensores") return ActivarSensores(), true;
+  if (m == "EmpezarSinSensor") return EmpezarSinSensor(), true;
+  return false;
+}
+
+}  // namespace quesoy
