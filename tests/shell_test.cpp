@@ -119,6 +119,7 @@ TEST(Menu, GameButtonsVibrateCloseTheBannerAndOpenTheGame) {
 TEST(Menu, SocialButtonOnlyOpensTheProfile) {
   Headless h;
   ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Frame();
   auto logBefore = h.ads.log.size();
   h.Tap("Instagram");
   EXPECT_EQ(h.device.urls.size(), 1u);
