@@ -35,7 +35,10 @@ void Scene(pf::Scene& s) {
   run.speedParameter = "Rate";
   run.next = "Rest";
   run.transitions.push_back({"Go", true, "Fast", /*keepTime=*/true});
-  run.Key("", Track::Y, {{0, 0}, {2, 4}}).Key("", Track::Alpha, {{0, 1}, {2, 0}}).Show("Child", 1, false).Set("", "end", 2);
+  run.Key("", Track::Y, {{0, 0}, {2, 4}})
+      .Key("", Track::Alpha, {{0, 1}, {2, 0}})
+      .Show("Child", 1, false)
+      .Set("", "end", 2);
   a.AddState("Fast", 2).Key("", Track::Y, {{0, 100}, {2, 104}});
   a.AddState("Rest", 0).Key("", Track::Rotate, {{0, 90}});
   a.AddState("Broken", 1).Key("Missing", Track::X, {{0, 1}});

@@ -76,9 +76,7 @@ struct Papa {
   void ToRound() {
     ASSERT_TRUE(RunUntil([&] { return active("Explodebutton"); }, 10));
   }
-  void Explode() {
-    h.Tap("Explodebutton");
-  }
+  void Explode() { h.Tap("Explodebutton"); }
   void ToFinalImage() {
     ASSERT_TRUE(RunUntil([&] { return active("FinalImage"); }, 5));
   }

@@ -33,9 +33,9 @@ struct Keyframe {
 };
 
 struct Curve {
-  std::string path;   // "" = the animator's object; else child names joined by '/'
+  std::string path;  // "" = the animator's object; else child names joined by '/'
   Track track = Track::X;
-  std::string field;  // Track::Field only
+  std::string field;           // Track::Field only
   bool smooth = false;         // ease in and out between keys instead of straight lines
   std::vector<Keyframe> keys;  // in time order
 };

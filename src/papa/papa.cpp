@@ -1,0 +1,205 @@
+#include "papa/papa.h"
+
+#include <algorithm>
+
+namespace papa {
+
+namespace {
+const char* const kRetos[] = {
+#include "content/papa/retos.inc"
+};
+
+pf::Animator& AnimatorOf(pf::Object* o) {
+  pf::Animator* a = o ? o->Get<pf::Animator>() : nullptr;
+  if (!a) pf::Fail("La papa: no animator on '" + (o ? o->name() : std::string("?")) + "'");
+  return *a;
+}
+}  // namespace
+
+const std::vector<std::string>& RetosContent() {
+  static const std::vector<std::string> list(std::begin(kRetos), std::end(kRetos));
+  return list;
+}
+
+// ---- Round controller -------------------------------------------------------
+
+PapaAnimatorController& PapaController::driver() const {
+  auto* d = papa->Get<PapaAnimatorController>();
+  if (!d) pf::Fail("La papa: no PapaAnimatorController on the figure");
+  return *d;
+}
+
+void PapaController::Start() {
+  MainCamera->SendMessage("askBanner");
+  if (Retos().empty()) initiateRetos();
+  FinalGif->SetActive(false);
+  FinalImage->SetActive(false);
+  papa->SetActive(true);
+  driver().endGame = false;
+  roundsCount = 0;
+}
+
+void PapaController::Update() {
+  PapaAnimatorController& d = driver();
+  if (d.dinamitaFinished) {
+    buttonText->SetText("¡Hecho!");
+    instructionsText->SetFontSize(66);
+    timePlaying = app().random().Range(90.0f, 240.0f);
+    AnimatorOf(papa).SetFloat("RunMultiplier", 100.0f / timePlaying);
+    ChangueReto();
+    gameStarted = true;
+    app().device().HostRequest("papa-mecha");  // the page's ticking, if it makes sounds
+  }
+  if (d.endGame && !gifActivated) GameEnded();
+  if (waitingTime) Wait3Seconds();
+}
+
+void PapaController::initiateRetos() {
+  const auto& all = RetosContent();
+  Retos().insert(Retos().end(), all.begin(), all.end());
+}
+
+void PapaController::ChangueReto() {
+  auto& pool = Retos();
+  if (pool.empty()) initiateRetos();  // never empty here; kept so a draw cannot fail
+  random = app().random().Range(0, static_cast<int>(pool.size()));
+  instructionsText->SetText(pool[random]);
+  pool.erase(pool.begin() + random);
+  if (pool.empty()) initiateRetos();
+}
+
+void PapaController::BigButton() {
+  if (regame) return;
+  if (gameStarted) {
+    ChangueReto();
+  } else {
+    gameStarted = true;
+    AnimatorOf(Background).Play("zoom backgroun");
+  }
+  app().device().Vibrate(50);
+}
+
+void PapaController::GameEnded() {
+  papa->SetActive(false);
+  Explodebutton->SetActive(false);
+  FinalGif->SetActive(true);
+  AnimatorOf(papa).speed = 1;
+  GIF* gif = FinalGif->Get<GIF>();
+  gif->random = app().random().Range(0, static_cast<int>(gif->Gifs.size()));
+  gifActivated = true;
+  app().device().Vibrate(500);
+  app().device().HostRequest("papa-boom");
+}
+
+void PapaController::ExplodeButton() {
+  GameEnded();
+  RightHand->SetActive(false);
+  LeftHand->SetActive(false);
+}
+
+void PapaController::FinishedGif() {
+  FinalGif->SetActive(false);
+  FinalImage->SetActive(true);
+}
+
+void PapaController::Button2() {
+  FinalImage->SetActive(false);
+  papa->SetLocalScale({90, 80, 0});
+  PapaAnimatorController& d = driver();
+  d.endGame = false;
+  d.armsFalled = false;
+  papa->SetActive(true);
+  buttonText->SetText("ESPERA");
+  if (pf::Object* hand = papa->Find("mano-izq")) {
+    hand->SetPosition({-1, 2.07f, 5});
+    hand->SetRotation({0, 0, -43.084f});
+  }
+  time = 4.0f;
+  regame = true;
+  instructionsText->SetFontSize(200);
+  instructionsText->SetText("3");  // what the first countdown frame shows, not the last challenge in huge type
+  waitingTime = true;
+  gifActivated = false;
+  if (++roundsCount == 3) {
+    MainCamera->SendMessage("AskInterstitial");
+    MainCamera->SendMessage("CloseBanner");
+    MainCamera->SendMessage("askBanner");
+    roundsCount = 0;
+  }
+}
+
+void PapaController::Wait3Seconds() {
+  if (time > 1.0f) {
+    time -= app().deltaTime();
+    instructionsText->SetText(std::to_string(static_cast<int>(time)));
+  } else {
+    AnimatorOf(Background).Play("zoom backgroun");
+    regame = false;
+    waitingTime = false;
+  }
+}
+
+void PapaController::BackButton() {
+  MainCamera->SendMessage("CloseBanner");
+  app().LoadScene("Menu");
+}
+
+bool PapaController::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "BigButton") return BigButton(), true;
+  if (m == "Button2") return Button2(), true;
+  if (m == "ExplodeButton") return ExplodeButton(), true;
+  if (m == "BackButton") return BackButton(), true;
+  if (m == "FinishedGif") return FinishedGif(), true;
+  return false;
+}
+
+// ---- Animation driver -------------------------------------------------------
+
+void PapaAnimatorController::Update() {
+  pf::Animator& own = AnimatorOf(&gameObject());
+  if (zoomFinished) {
+    own.Play("Dinamita");
+    zoomFinished = false;
+  }
+  if (dinamitaFinished) {
+    ExplodeButton->SetActive(true);
+    AnimatorOf(gameObject().parent()).Play("ZoomBack");
+    dinamitaFinished = false;
+  }
+  if (armsFalled) own.SetBool("ArmsFalled", true);
+}
+
+bool* PapaAnimatorController::BoolField(std::string_view name) {
+  if (name == "zoomFinished") return &zoomFinished;
+  if (name == "dinamitaFinished") return &dinamitaFinished;
+  if (name == "endGame") return &endGame;
+  if (name == "armsFalled") return &armsFalled;
+  return nullptr;
+}
+
+// ---- Explosion clip -----------------------------------------------------------
+
+void GIF::Awake() {
+  for (auto* clip : {&Coreano, &Esqueleto, &ExplotaCasa, &Nuclear}) Gifs.push_back(*clip);
+  for (int rate : {10, 13, 8, 15}) fps.push_back(rate);
+}
+
+void GIF::Update() {
+  if (Gifs.empty()) return;
+  int clip = std::clamp(random, 0, static_cast<int>(Gifs.size()) - 1);
+  const auto& frames = Gifs[clip];
+  if (frames.empty()) return;
+  float now = static_cast<float>(app().time());
+  if (!setInitialTime) {
+    setInitialTime = true;
+    initialTime = now;
+  }
+  index = static_cast<int>((now - initialTime) * static_cast<float>(fps[clip])) % static_cast<int>(frames.size());
+  gameObject().SetSprite(frames[index]);
+  if (index == static_cast<int>(frames.size()) - 1) {
+    MainCamera->SendMessage("FinishedGif");
+    setInitialTime = false;
+  }
+}
+
+}  // namespace papa
