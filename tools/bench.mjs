@@ -36,32 +36,40 @@ async function closeAd(page) {
     await page.locator('[data-ad="interstitial"] button').click().catch(() => {});
 }
 
+// Each scenario plays until `end` (or its own count) in real time.
 const games = {
   'Yo nunca': async (page, end) => {
     await click(page, 'Yo nunca'); await sleep(300);
     await click(page, '¡A jugar!'); await sleep(300);
     while (Date.now() < end) { await click(page, 'Siguiente'); await sleep(700); await closeAd(page); }
   },
-  'Ruleta': async (page, end) => {
+  'Ruleta': async (page, end, spins = Infinity) => {
     await click(page, 'Ruleta'); await sleep(300);
-    await click(page, 'Comenzar'); await sleep(300);
-    while (Date.now() < end) {
+    await click(page, '¡Comenzar!'); await sleep(300);
+    for (let n = 0; n < spins && Date.now() < end; n++) {
       await click(page, '¡Girar!');
-      for (let t = 0; t < 80 && !(await visible(page, 'EndCanvas')) && Date.now() < end; t++) await sleep(100);
+      await sleep(500);
+      for (let t = 0; t < 100 && !(await visible(page, 'endCanvas')); t++) await sleep(100);
       await sleep(400);
       await click(page, 'Continuar');
       await closeAd(page);
     }
   },
-  'La papa': async (page, end) => {
+  'Ruleta, ten spins': (page) => games.Ruleta(page, Infinity, 10),
+  'La papa': async (page, end, rounds = Infinity) => {
     await click(page, 'La papa'); await sleep(300);
-    while (Date.now() < end) {
-      await click(page, '¡Hecho!');
-      await sleep(1500);
-      if (await visible(page, 'FinalImage')) await click(page, 'Otra vez');
+    await click(page, '¡Prendé la mecha!');
+    for (let n = 0; n < rounds && Date.now() < end; n++) {
+      const boom = Date.now() + 12000;  // a short fuse: the players press ¡BUM!
+      while (Date.now() < boom && !(await visible(page, 'FinalGif'))) { await click(page, '¡Hecho!'); await sleep(1500); }
+      if (!(await visible(page, 'FinalGif'))) await click(page, '¡BUM!');
+      for (let t = 0; t < 60 && !(await visible(page, 'FinalImage')); t++) await sleep(100);
+      await sleep(500);
       await closeAd(page);
+      if (n + 1 < rounds) { await click(page, '¡Otra vuelta!'); await sleep(4000); }
     }
   },
+  'La papa, one round': (page) => games['La papa'](page, Infinity, 1),
   'Concentrados': async (page, end) => {
     await click(page, 'Concentrados'); await sleep(300);
     await click(page, 'Cuenta atrás'); await sleep(300);
@@ -78,16 +86,17 @@ const games = {
   },
   'Que soy': async (page, end) => {
     await click(page, 'Que soy'); await sleep(300);
-    await click(page, 'Empezar'); await sleep(300);
+    await click(page, 'Elegir categoría'); await sleep(300);
     await click(page, 'Animales'); await sleep(500);
     while (Date.now() < end) {
       await page.keyboard.down('ArrowRight'); await sleep(300); await page.keyboard.up('ArrowRight');
       await sleep(2500);
-      for (let i = 0; i < 6 && Date.now() < end; i++) {
+      for (let i = 0; i < 10 && Date.now() < end && !(await visible(page, 'EndGamePanel')); i++) {
         const k = Math.random() < 0.7 ? 'ArrowUp' : 'ArrowDown';
         await page.keyboard.down(k); await sleep(300); await page.keyboard.up(k); await sleep(1200);
       }
-      await click(page, 'Siguiente turno');
+      for (let t = 0; t < 700 && Date.now() < end && !(await visible(page, 'EndGamePanel')); t++) await sleep(100);
+      await click(page, 'Siguiente jugador');
       await closeAd(page);
     }
   },
