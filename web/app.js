@@ -64,32 +64,41 @@ function sizeOf(id) {
   return n ? [n.data.w * sceneInfo.ppu, n.data.h * sceneInfo.ppu] : [W, H];
 }
 
+// Writes a style property only when it changes, so that moving one object
+// (the wheel, every frame) costs the browser no more than that.
+function setStyle(node, prop, value) {
+  if (node.style[prop] === value) return;
+  node.style[prop] = value;
+  node.el.style[prop] = value;
+}
+
 function applyNode(node, o) {
   const el = node.el, d = node.data, ppu = sceneInfo.ppu;
+  node.style ||= {};
   Object.assign(d, o);
-  el.dataset.object = o.n;
-  el.style.display = o.a ? '' : 'none';
+  if (el.dataset.object !== o.n) el.dataset.object = o.n;
   const w = o.w * ppu, h = o.h * ppu;
   const parent = o.p ? nodes.get(o.p) : null;
   if (parent && parent.data.ly) {
-    el.style.position = 'relative';
-    el.style.left = el.style.top = '';
-    el.style.width = w + 'px';
-    el.style.minHeight = h + 'px';
-    el.style.height = '';
+    setStyle(node, 'position', 'relative');
+    setStyle(node, 'left', ''); setStyle(node, 'top', '');
+    setStyle(node, 'width', w + 'px');
+    setStyle(node, 'minHeight', h + 'px');
+    setStyle(node, 'height', '');
   } else {
     const [pw, ph] = sizeOf(o.p);
     const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
-    el.style.left = (pw / 2 + x * ppu - w / 2) + 'px';
-    el.style.top = (ph / 2 - y * ppu - h / 2) + 'px';
-    el.style.width = w + 'px';
-    el.style[o.ly ? 'minHeight' : 'height'] = h + 'px';
+    setStyle(node, 'left', (pw / 2 + x * ppu - w / 2) + 'px');
+    setStyle(node, 'top', (ph / 2 - y * ppu - h / 2) + 'px');
+    setStyle(node, 'width', w + 'px');
+    setStyle(node, o.ly ? 'minHeight' : 'height', h + 'px');
   }
-  const t = (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : '');
-  el.style.transform = t;
-  el.className = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '');
-  if (o.ly) { el.style.display = o.a ? 'flex' : 'none'; el.style.gap = (o.gap || 0) / 3 + 'px'; el.classList.add('vlayout'); }
-  el.style.fontSize = (o.f / 3) + 'px';
+  setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
+  const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
+  if (el.className !== cls) el.className = cls;
+  setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
+  if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
+  setStyle(node, 'fontSize', (o.f / 3) + 'px');
 
   if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
     if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
@@ -104,12 +113,11 @@ function applyNode(node, o) {
   d._sc = o.sc;
 
   if (o.l) {
-    el.setAttribute('aria-label', o.l);
+    if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
     if (o.k === KIND.PANEL || o.k === KIND.SPRITE) el.setAttribute('role', 'group');
     el.removeAttribute('aria-hidden');
-  } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE || o.k === KIND.PANEL || o.k === KIND.NONE) {
-    if (!el.querySelector('button, input, [aria-label], .k2')) el.setAttribute('aria-hidden', 'true');
-    else el.removeAttribute('aria-hidden');
+  } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
+    el.setAttribute('aria-hidden', 'true'); // pictures without a name are decoration
   }
 }
 

@@ -171,11 +171,13 @@ void App::PhysicsStep() {
 }
 
 void App::Contacts() {
+  // A contact matters only if one of its two objects has components.
   std::vector<Object*> bodies;
   for (auto& o : scene_->objects_)
     if (o->collider2D() != Object::Collider2D::None && o->activeInHierarchy()) bodies.push_back(o.get());
   for (size_t i = 0; i < bodies.size(); ++i)
     for (size_t j = i + 1; j < bodies.size(); ++j) {
+      if (bodies[i]->components_.empty() && bodies[j]->components_.empty()) continue;
       if (!Overlaps2D(*bodies[i], *bodies[j])) continue;
       for (auto [a, b] : {std::pair{bodies[i], bodies[j]}, std::pair{bodies[j], bodies[i]}})
         for (size_t k = 0; k < a->components_.size(); ++k) {
