@@ -113,13 +113,15 @@ for (const [name, play] of Object.entries(games)) {
   await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; });
+  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; s.changes.length = 0; });
   await play(page, Date.now() + seconds * 1000);
   const s = await page.evaluate(() => window.__qp.stats);
   const work = [...s.work].sort((a, b) => a - b);
   out.games[name] = {
     frames: s.work.length,
     longFrames: s.gaps.filter((g) => g > 16.7 * 1.5).length, // a frame that missed its display slot
+    // ... of which right after a change of screen (the page builds the new screen)
+    longAtScreenChange: s.gaps.filter((g, i) => g > 16.7 * 1.5 && s.changes.some((c) => i >= c && i <= c + 2)).length,
     workOver16ms: s.work.filter((w) => w > 16.7).length,
     medianWorkMs: +pct(work, 0.5).toFixed(3),
     p99WorkMs: +pct(work, 0.99).toFixed(3),

@@ -70,7 +70,8 @@ def main():
         rows.append((f"core, native: {name}", f"{t:.2f} {unit}", "20 us" if "Frame" in name else ""))
     for name, g in web["games"].items():
         rows.append((f"browser 4x slower: {name}",
-                     f"{g['longFrames']} long of {g['frames']} frames; work median {g['medianWorkMs']} ms, "
+                     f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
+                     f"work median {g['medianWorkMs']} ms, "
                      f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):

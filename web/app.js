@@ -147,6 +147,12 @@ function drawPicture(node, o, w, h) {
     svg = art.explosionFrame(+clip, +frame);
   }
   if (!svg) return;
+  if (group === 'gif') { // clip frames are pictures: drawn once, then swapped
+    let img = host.firstElementChild;
+    if (!(img instanceof HTMLImageElement)) { img = document.createElement('img'); img.alt = ''; host.replaceChildren(img); }
+    img.src = clipUrl(key);
+    return;
+  }
   if (group === 'icon' && !isWhite(o.c)) {
     const url = `url("${art.svgDataUrl(svg)}")`;
     el.style.webkitMaskImage = el.style.maskImage = url;
@@ -159,9 +165,22 @@ function drawPicture(node, o, w, h) {
   host.innerHTML = svg; // our own static drawings, never player text
 }
 
+// Explosion frames as picture addresses, made once each: the browser keeps
+// the decoded pictures, so a clip's later showings only swap them.
+const clipUrls = new Map();
+function clipUrl(key) {
+  let url = clipUrls.get(key);
+  if (!url) {
+    const [, clip, frame] = key.split(':');
+    url = art.svgDataUrl(art.explosionFrame(+clip, +frame));
+    clipUrls.set(key, url);
+  }
+  return url;
+}
 function render(json) {
   const r = JSON.parse(json);
   if (r.full) {
+    if (stats) stats.changes.push(stats.work.length);
     nodes.clear();
     world.textContent = '';
     sceneInfo = { s: r.s, ppu: r.ppu, cx: r.cx, cy: r.cy };
@@ -395,7 +414,7 @@ function setMotion(s) { motionState = s; raw('qp_motion', s); }
 let running = false, last = 0;
 // With ?stats the page keeps how long each frame took (core and drawing)
 // and the gaps between frames, for the benchmarks.
-const stats = params.has('stats') ? { work: [], gaps: [] } : null;
+const stats = params.has('stats') ? { work: [], gaps: [], changes: [] } : null;
 function frame(now) {
   if (running) {
     const dt = Math.max(0, (now - last) / 1000);
