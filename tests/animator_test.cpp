@@ -5,6 +5,7 @@
 
 #include "headless/headless.h"
 #include "platform/animator.h"
+#include "test_app.h"
 
 using namespace pf;
 
@@ -45,17 +46,8 @@ void Scene(pf::Scene& s) {
   a.AddState("Deaf", 1).Set("Child", "hit", 0.5f);
 }
 
-struct Rig {
-  SceneTable table;
-  headless::RecordingDevice device;
-  MemorySettings store;
-  HouseAds ads;
-  std::unique_ptr<App> app;
-  Rig() {
-    table.first = "A";
-    table.Add("A", Scene);
-    app = std::make_unique<App>(table, device, store, ads, 1);
-  }
+struct Rig : TestApp {
+  Rig() : TestApp({{"A", Scene}}) {}
   Object& root() { return *app->scene().Find("Root"); }
   Object& child() { return *app->scene().Find("Child"); }
   Animator& anim() { return *root().Get<Animator>(); }

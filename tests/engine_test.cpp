@@ -9,6 +9,7 @@
 #include "headless/headless.h"
 #include "platform/app.h"
 #include "platform/ui.h"
+#include "test_app.h"
 
 using namespace pf;
 
@@ -54,18 +55,8 @@ void SceneA(Scene& s) {
 }
 void SceneB(Scene& s) { s.Create("Root").Add<Probe>().tag = "b"; }
 
-struct Rig {
-  SceneTable table;
-  headless::RecordingDevice device;
-  MemorySettings store;
-  HouseAds ads;
-  std::unique_ptr<App> app;
-  Rig() {
-    table.first = "A";
-    table.Add("A", SceneA);
-    table.Add("B", SceneB);
-    app = std::make_unique<App>(table, device, store, ads, 1);
-  }
+struct Rig : TestApp {
+  Rig() : TestApp({{"A", SceneA}, {"B", SceneB}}) {}
   std::vector<std::string>& log() { return app->state<Log>().lines; }
   int button(const char* name) { return app->scene().Find(name)->id(); }
 };
