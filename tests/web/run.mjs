@@ -9,7 +9,8 @@ import { chromium } from 'playwright-core';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..');
 const port = 8700 + Math.floor(Math.random() * 200);
-const server = spawn('python3', [join(root, 'tools/serve.py'), process.env.QP_WEB ? join(root, process.env.QP_WEB) : join(root, 'build/web'), '127.0.0.1', String(port)], { stdio: 'ignore' });
+const site = process.env.QP_WEB ? join(root, process.env.QP_WEB) : join(root, 'build/web');
+const server = spawn('python3', [join(root, 'tools/serve.py'), site, '127.0.0.1', String(port)], { stdio: 'ignore' });
 await new Promise((r) => setTimeout(r, 600));
 
 const tests = [];
@@ -28,7 +29,7 @@ for (const t of tests) {
   const errors = [];
   context.on('page', (p) => p.on('pageerror', (e) => errors.push(e.message)));
   try {
-    await t.fn({ context, base, errors });
+    await t.fn({ context, base, errors, site });
     if (errors.length) throw new Error('page errors: ' + errors.join('; '));
     passed++;
     console.log('ok   ', t.name);
