@@ -20,7 +20,7 @@ const wheel = (page) => page.evaluate(() => {
   const [cx, cy] = mid(rueda);
   const up = Math.atan2(tip.bottom - cy, tip.left + tip.width / 2 - cx);
   const texts = [], places = [];
-  let under = -1, best = Infinity;
+  let under = -1, best = Infinity, near = -1, second = Infinity;
   for (let k = 0; k < 8; k++) {
     const el = rueda.querySelector(`[data-object="${k}"]`);
     const [x, y] = mid(el);
@@ -28,9 +28,12 @@ const wheel = (page) => page.evaluate(() => {
     places.push([Math.round(x * 10), Math.round(y * 10)]);
     const d = Math.atan2(y - cy, x - cx) - up;
     const off = Math.abs(Math.atan2(Math.sin(d), Math.cos(d)));
-    if (off < best) { best = off; under = k; }
+    if (off < best) { second = best; near = under; best = off; under = k; }
+    else if (off < second) { second = off; near = k; }
   }
-  return { texts, places, under };
+  // Within a hair of the line between two slots the pointer touches both.
+  const edge = second - best < (3 * Math.PI) / 180;
+  return { texts, places, under, candidates: edge ? [under, near] : [under] };
 });
 
 test('spin to rest: the panel shows the slot under the pointer, continue redraws only it', async ({ context, base }) => {
@@ -44,15 +47,17 @@ test('spin to rest: the panel shows the slot under the pointer, continue redraws
     assert.ok(await obj(page, 'endCanvas').isHidden(), 'no result while it turns');
     assert.ok(await until(page, () => obj(page, 'endCanvas').isVisible(), { max: 6000 }), 'stops within 5.5 s');
     const rest = await wheel(page);
-    assert.equal(await obj(page, 'prenda').textContent(), rest.texts[rest.under], `round ${round}`);
+    const shown = await obj(page, 'prenda').textContent();
+    const played = rest.candidates.filter((k) => rest.texts[k] === shown);
+    assert.ok(played.length > 0, `round ${round}: panel "${shown}", slots ${rest.candidates.map((k) => rest.texts[k])}`);
 
     await button(page, 'Continuar').click();
     await run(page, 100);
     assert.ok(await obj(page, 'endCanvas').isHidden());
     const after = await wheel(page);
     assert.deepEqual(after.places, rest.places, 'the wheel stays where it stopped');
-    for (let k = 0; k < 8; k++) if (k !== rest.under) assert.equal(after.texts[k], rest.texts[k], `slot ${k}`);
-    if (after.texts[rest.under] !== rest.texts[rest.under]) redrawn++;
+    for (let k = 0; k < 8; k++) if (!played.includes(k)) assert.equal(after.texts[k], rest.texts[k], `slot ${k}`);
+    if (played.some((k) => after.texts[k] !== rest.texts[k])) redrawn++;
     await run(page, 1000);
     assert.ok(await obj(page, 'endCanvas').isHidden(), 'one result per stop');
   }
