@@ -17,25 +17,6 @@ using ruleta::Spinner;
 
 namespace {
 
-const char* const kYoNunca[] = {
-#include "content/ruleta/yo_nunca.inc"
-};
-const char* const kCalavera[] = {
-#include "content/ruleta/calavera.inc"
-};
-const char* const kQuePrefieres[] = {
-#include "content/ruleta/que_prefieres.inc"
-};
-const char* const kPPT[] = {
-#include "content/ruleta/ppt.inc"
-};
-const char* const kMorder[] = {
-#include "content/ruleta/morder.inc"
-};
-const char* const kRandomSprite[] = {
-#include "content/ruleta/random_sprite.inc"
-};
-
 constexpr double kPi = 3.14159265358979;
 
 void ToGame(Headless& h) {
@@ -278,12 +259,13 @@ TEST(Ruleta, ForfeitDrawsFollowTheTables) {
   auto list = [&](const std::string& sprite, pf::Color32 tint, const auto& entries, double chance) {
     for (const char* t : entries) add(sprite, tint, t, chance / std::size(entries));
   };
-  list(p.yoNunca, V, kYoNunca, .03);
-  list(p.calavera, X, kCalavera, .01);
-  list(p.quePrefieres, N, kQuePrefieres, .08);
-  list(p.PPT, N, kPPT, .05);
-  list(p.morder, X, kMorder, .03);
-  list(p.RandomSprite, X, kRandomSprite, .07);
+  const auto& lists = ruleta::Lists();
+  list(p.yoNunca, V, lists.yoNunca, .03);
+  list(p.calavera, X, lists.calavera, .01);
+  list(p.quePrefieres, N, lists.quePrefieres, .08);
+  list(p.PPT, N, lists.PPT, .05);
+  list(p.morder, X, lists.morder, .03);
+  list(p.RandomSprite, X, lists.randomSprite, .07);
 
   // Kind shares, by icon (the six mugs are one kind), and tint shares.
   std::map<std::string, double> kinds = {

@@ -26,6 +26,11 @@ const char* const kRandomSprite[] = {
 };
 }  // namespace
 
+const ForfeitLists& Lists() {
+  static const ForfeitLists lists{kYoNunca, kCalavera, kQuePrefieres, kPPT, kMorder, kRandomSprite};
+  return lists;
+}
+
 void Prendas::Start() {
   iString.resize(iString.size() + kSlots);
   for (int i = 0; i < kSlots; ++i) RandomItem(i);
@@ -134,12 +139,12 @@ void Prendas::RandomItem(int position) {
       Put(position, señala, Color::verde,
           draw(1) == 1 ? "El grupo elige al más borracho y toma 3 tragos" : "El grupo elige al más careta y toma 3 tragos");
       break;
-    case Item::yoNunca: pick(yoNunca, Color::verde, kYoNunca); break;
-    case Item::calavera: pick(calavera, Color::noncolor, kCalavera); break;
-    case Item::quePrefieres: pick(quePrefieres, Color::negro, kQuePrefieres); break;
-    case Item::PPT: pick(PPT, Color::negro, kPPT); break;
-    case Item::morder: pick(morder, Color::noncolor, kMorder); break;
-    case Item::randomSprite: pick(RandomSprite, Color::noncolor, kRandomSprite); break;
+    case Item::yoNunca: pick(yoNunca, Color::verde, Lists().yoNunca); break;
+    case Item::calavera: pick(calavera, Color::noncolor, Lists().calavera); break;
+    case Item::quePrefieres: pick(quePrefieres, Color::negro, Lists().quePrefieres); break;
+    case Item::PPT: pick(PPT, Color::negro, Lists().PPT); break;
+    case Item::morder: pick(morder, Color::noncolor, Lists().morder); break;
+    case Item::randomSprite: pick(RandomSprite, Color::noncolor, Lists().randomSprite); break;
   }
 }
 

@@ -2,6 +2,7 @@
 // spin, the forfeit generator, the pointer and the result panel.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,12 @@ class EndCanvas : public pf::Component {
  private:
   int itemSelected = 0;
 };
+
+// The texts of the kinds that pick from a list, in content order.
+struct ForfeitLists {
+  std::span<const char* const> yoNunca, calavera, quePrefieres, PPT, morder, randomSprite;
+};
+const ForfeitLists& Lists();
 
 void Register(pf::SceneTable& table);
 
