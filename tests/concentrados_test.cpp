@@ -88,6 +88,7 @@ struct Game {
   std::string result() { return h.Find("finishedText").text(); }
   void Continue(int nextPlayers) {
     h.Tap("Continuar");
+    h.CloseAdvert();  // every sixth round of a mode puts one up
     h.Frame();
     Entered(nextPlayers);
   }

@@ -82,6 +82,7 @@ struct Papa {
   }
   void Replay() {
     h.Tap("Button2");
+    h.CloseAdvert();  // every third replay puts one up
     ToRound();
   }
 };
@@ -287,5 +288,31 @@ TEST(LaPapa, EveryThirdReplayOfAVisitAsksForAnInterstitialAndANewBanner) {
     p.ToFinalImage();
     p.Replay();
     EXPECT_EQ(p.adverts().size(), replay < 3 ? 0u : 3u) << replay;
+  }
+}
+
+// What the page draws after a frame is what the screen shows: nothing that the
+// screen's start hides is drawn first, and a clip never opens on another's picture.
+TEST(LaPapa, FirstFramesShowOnlyWhatBelongs) {
+  Headless h;
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Tap("BotonLaPapa");
+  h.Frame();  // the screen opens after this frame: this is the first one drawn
+  ASSERT_EQ(h.scene(), "La papa");
+  for (const char* hidden : {"FinalGif", "FinalImage", "Button2"})
+    EXPECT_FALSE(h.Find(hidden).activeInHierarchy()) << hidden;
+  EXPECT_TRUE(h.Find("papa").activeInHierarchy());
+
+  for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(seed);
+    Headless g(nullptr, seed);
+    g.app().LoadScene("La papa");
+    g.Frame();
+    g.Tap("BigButton");
+    for (int i = 0; i < 600 && !g.Find("Explodebutton").activeInHierarchy(); ++i) g.Frame();
+    g.Tap("Explodebutton");
+    const GIF& gif = g.Get<GIF>("FinalGif");
+    ASSERT_TRUE(g.Find("FinalGif").activeInHierarchy());
+    EXPECT_EQ(g.Find("FinalGif").sprite(), gif.Gifs[gif.random][0]) << "clip " << gif.random;
   }
 }

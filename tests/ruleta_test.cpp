@@ -179,6 +179,7 @@ TEST(Ruleta, RestartsSpinCountAndAdverts) {
     ++spins;
     EXPECT_NEAR(Turned(before, Angle(h)), 1.f, 1e-4f);
     EXPECT_EQ(Interstitials(h), spins >= 8 ? 1 : 0) << spins;
+    h.CloseAdvert();
   }
   h.app().input().KeyUp(pf::key::Space);
   EXPECT_EQ(h.device.vibrations.size(), 14u);
@@ -190,9 +191,10 @@ TEST(Ruleta, RestartsSpinCountAndAdverts) {
   }
 
   // Leaving by the back key closes the banner; a new visit counts from zero.
+  const auto logged = h.ads.log.size();
   h.Press(pf::key::Escape);
   EXPECT_EQ(h.scene(), "Menu");
-  EXPECT_NE(std::find(h.ads.log.end() - 3, h.ads.log.end(), "banner.destroy"), h.ads.log.end());
+  EXPECT_NE(std::find(h.ads.log.begin() + logged, h.ads.log.end(), "banner.destroy"), h.ads.log.end());
   h.Frame();
   ToGame(h);
   for (int i = 1; i <= 8; ++i) {
@@ -315,6 +317,7 @@ TEST(Ruleta, EachStopShowsTheSlotUnderThePointerOnce) {
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
     h.Tap("Spin");
+    h.CloseAdvert();  // the eighth spin puts one up
     int steps = 0;
     while (!panel.activeSelf()) {
       ASSERT_FALSE(w.isStoped);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 #include "shell/shell.h"
 
 using headless::Headless;
@@ -143,8 +143,8 @@ TEST(Ads, InterstitialBeforeItsLoadShowsNothingAndStartsANewOne) {
   h.ads.loadSeconds = 1;
   pf::Scene& s = h.app().scene();
   pf::Object& o = s.Create("Anuncios");
-  auto& inter = o.Add<shell::Interstitial>();
-  auto& banner = o.Add<shell::Banner>();
+  auto& inter = o.Add<ads::Interstitial>();
+  auto& banner = o.Add<ads::Banner>();
   o.SetActive(false);
   o.SetActive(true);  // creation step
   h.Frame();          // screen start: the first advert starts loading

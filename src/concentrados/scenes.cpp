@@ -4,7 +4,7 @@
 
 #include "concentrados/concentrados.h"
 #include "platform/ui.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 
 using pf::Object;
 using namespace pf::ui;
@@ -80,8 +80,8 @@ Rect PadRect(int players, int i) {
 void BuildRound(pf::Scene& s, int n) {
   Object& root = Screen(s, "Canvas", "round");
   auto& game = root.Add<Concentrados>();
-  root.Add<shell::Banner>();
-  root.Add<shell::Interstitial>();
+  root.Add<ads::Banner>();
+  root.Add<ads::Interstitial>();
   game.MainCamera = &s.Create("MainCamera", &root);
   game.touchInputMask = 1u << kPadLayer;
 

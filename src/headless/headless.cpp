@@ -1,10 +1,10 @@
 #include "headless/headless.h"
 
-#include "shell/shell.h"
+#include "scenes.h"
 
 namespace headless {
 
-Headless::Headless(pf::Settings* store, uint64_t seed) : table_(shell::Scenes()) {
+Headless::Headless(pf::Settings* store, uint64_t seed) : table_(game::Scenes()) {
   if (!store) {
     own_ = std::make_unique<pf::MemorySettings>();
     store = own_.get();
@@ -59,6 +59,12 @@ void Headless::Press(int key) {
   app_->input().KeyDown(key);
   Frame();
   app_->input().KeyUp(key);
+}
+
+bool Headless::CloseAdvert() {
+  if (!ads.Covering()) return false;
+  ads.CloseCovering();
+  return true;
 }
 
 void Headless::Relaunch(uint64_t seed) {

@@ -53,6 +53,9 @@ class Headless {
   void Type(const std::string& inputName, const std::string& text);
   // Key down for one frame, then up.
   void Press(int key);
+  // Closes the full-screen advert on display, as its close button does;
+  // false if none covers the game.
+  bool CloseAdvert();
   // A fresh run of the app on the same store (a new launch).
   void Relaunch(uint64_t seed = 2);
 

@@ -86,6 +86,7 @@ void PapaController::GameEnded() {
   AnimatorOf(papa).speed = 1;
   GIF* gif = FinalGif->Get<GIF>();
   gif->random = app().random().Range(0, static_cast<int>(gif->Gifs.size()));
+  gif->ShowFirstPicture();
   gifActivated = true;
   app().device().Vibrate(500);
   app().device().HostRequest("papa-boom");
@@ -182,6 +183,11 @@ bool* PapaAnimatorController::BoolField(std::string_view name) {
 void GIF::Awake() {
   for (auto* clip : {&Coreano, &Esqueleto, &ExplotaCasa, &Nuclear}) Gifs.push_back(*clip);
   for (int rate : {10, 13, 8, 15}) fps.push_back(rate);
+}
+
+void GIF::ShowFirstPicture() {
+  if (random < 0 || random >= static_cast<int>(Gifs.size()) || Gifs[random].empty()) return;
+  gameObject().SetSprite(Gifs[random][0]);
 }
 
 void GIF::Update() {

@@ -83,6 +83,9 @@ class GIF : public pf::Component {
 
   void Awake() override;
   void Update() override;
+  // Puts up the first picture of the clip in `random`, so that the frame the
+  // clip is switched on already shows its own clip.
+  void ShowFirstPicture();
 };
 
 // The 224 challenges, in content order.

@@ -4,7 +4,7 @@
 
 #include "papa/papa.h"
 #include "platform/ui.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 
 namespace papa {
 
@@ -303,8 +303,8 @@ void Build(pf::Scene& s) {
 
   Object& camera = s.Create("MainCamera");
   auto& game = camera.Add<PapaController>();
-  camera.Add<shell::Banner>();
-  camera.Add<shell::Interstitial>();
+  camera.Add<ads::Banner>();
+  camera.Add<ads::Interstitial>();
   game.MainCamera = &camera;
 
   // Backdrop, holding the figure so that its zoom takes the bomb along.

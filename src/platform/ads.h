@@ -25,6 +25,10 @@ class AdSdk {
   virtual void ShowInterstitial(Handle ad) = 0;
   virtual void DestroyInterstitial(Handle ad) = 0;
   virtual void Tick(double seconds) = 0;  // background loading
+  // A full-screen advert on display covers the app, which is paused beneath
+  // it until the player closes it (its close button or the back key).
+  virtual bool Covering() const = 0;
+  virtual void CloseCovering() = 0;
 };
 
 // Build settings of the adverts.
@@ -55,6 +59,8 @@ class HouseAds : public AdSdk {
   void ShowInterstitial(Handle ad) override;
   void DestroyInterstitial(Handle ad) override;
   void Tick(double seconds) override;
+  bool Covering() const override { return shownPromo_ >= 0; }
+  void CloseCovering() override { CloseInterstitial(); }
 
   // What is on screen: the promotion shown, or -1.
   int bannerShown() const;

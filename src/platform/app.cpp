@@ -112,6 +112,9 @@ void App::Open(const std::string& name) {
     Object& o = *scene_->objects_[i];
     if (!o.parent() && o.activeSelf()) o.Activate();
   }
+  // Start steps run before the screen is first drawn, so that nothing they
+  // hide or set shows for a frame.
+  RunStarts();
   sceneChanged_ = true;
 }
 
@@ -191,6 +194,25 @@ void App::Frame(double seconds) {
   if (quit_) return;
   if (!(seconds >= 0)) seconds = 0;
   seconds = std::min(seconds, maximumDeltaTime);
+  if (ads_.Covering()) {
+    // The game is paused under a full-screen advert: its time stands still,
+    // and the back key closes the advert and does nothing else.
+    deltaTime_ = 0;
+    input_.CoveredFrame();
+    if (input_.GetKeyDown(key::Escape)) ads_.CloseCovering();
+    ads_.Tick(seconds);
+  } else {
+    GameFrame(seconds);
+  }
+  // A screen asked for before the advert came still opens after this frame.
+  if (!pending_.empty() && !quit_) {
+    std::string name = std::move(pending_);
+    pending_.clear();
+    Open(name);
+  }
+}
+
+void App::GameFrame(double seconds) {
   deltaTime_ = static_cast<float>(seconds);
   time_ += seconds;
   ++frameCount_;
@@ -208,16 +230,10 @@ void App::Frame(double seconds) {
   EachActiveComponent([](Component& c) { c.LateUpdate(); });
   ads_.Tick(seconds);
   input_.EndFrame();
-
-  if (!pending_.empty() && !quit_) {
-    std::string name = std::move(pending_);
-    pending_.clear();
-    Open(name);
-  }
 }
 
 bool App::Click(int objectId) {
-  if (quit_) return false;
+  if (quit_ || ads_.Covering()) return false;
   Object* o = scene_->ById(objectId);
   if (!o || (o->kind() != Kind::Button && o->kind() != Kind::Input)) return false;
   if (!o->activeInHierarchy() || !o->onClick().target) return false;
@@ -227,7 +243,7 @@ bool App::Click(int objectId) {
 }
 
 bool App::Type(int objectId, const std::string& text) {
-  if (quit_) return false;
+  if (quit_ || ads_.Covering()) return false;
   Object* o = scene_->ById(objectId);
   if (!o || o->kind() != Kind::Input || !o->activeInHierarchy()) return false;
   std::string typed = text;

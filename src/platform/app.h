@@ -96,7 +96,7 @@ class App {
   Device& device() { return device_; }
   AdSdk& ads() { return ads_; }
   const SceneTable& table() const { return table_; }
-  double time() const { return time_; }  // running time at the start of this frame
+  double time() const { return time_; }  // running game time (it stands still under an advert)
   float deltaTime() const { return deltaTime_; }
   long frameCount() const { return frameCount_; }
   long physicsSteps() const { return physicsSteps_; }
@@ -128,6 +128,7 @@ class App {
   };
 
   void Open(const std::string& name);
+  void GameFrame(double seconds);
   void RunStarts();
   void PhysicsStep();
   void Contacts();

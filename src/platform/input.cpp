@@ -22,9 +22,26 @@ void Input::Clear() {
     if (t.phase != TouchPhase::Ended) events_.push_back({Event::Cancel, t.fingerId, 0, 0});
 }
 
+void Input::CoveredFrame() {
+  if (!covered_) {
+    covered_ = true;
+    held_.clear();
+    for (auto& t : touches_)
+      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) uncover_.push_back({Event::Cancel, t.fingerId, 0, 0});
+  }
+  pressed_.swap(pendingPress_);
+  pendingPress_.clear();
+  events_.clear();
+}
+
 void Input::BeginFrame() {
   pressed_.swap(pendingPress_);
   pendingPress_.clear();
+  if (covered_) {
+    covered_ = false;
+    events_.insert(events_.begin(), uncover_.begin(), uncover_.end());
+    uncover_.clear();
+  }
 
   // Touches that ended last frame are gone; the others rest unless moved.
   std::erase_if(touches_, [](const Touch& t) {
@@ -49,7 +66,7 @@ void Input::BeginFrame() {
         if (it == touches_.end()) touches_.push_back({e.id, e.x, e.y, TouchPhase::Began});
         break;
       case Event::Move:
-        if (it != touches_.end()) {
+        if (it != touches_.end() && it->phase != TouchPhase::Canceled) {
           it->x = e.x;
           it->y = e.y;
           if (!beganNow) it->phase = TouchPhase::Moved;
@@ -57,7 +74,7 @@ void Input::BeginFrame() {
         break;
       case Event::Up:
       case Event::Cancel:
-        if (it == touches_.end()) break;
+        if (it == touches_.end() || it->phase == TouchPhase::Canceled) break;
         if (beganNow) {
           later.push_back(e);
         } else {

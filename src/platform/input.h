@@ -38,6 +38,10 @@ class Input {
   // Engine side: called around each frame.
   void BeginFrame();
   void EndFrame();
+  // A frame that the game does not see (something covers it): only the keys
+  // pressed are read. Touches held when the cover came are cancelled for the
+  // game once it sees frames again; touches and keys made meanwhile are lost.
+  void CoveredFrame();
 
   // Game side.
   bool GetKeyDown(int code) const { return pressed_.count(code) > 0; }
@@ -58,6 +62,8 @@ class Input {
   };
   std::set<int> held_, pressed_, pendingPress_;
   std::vector<Event> events_;
+  std::vector<Event> uncover_;  // what the game is told when the cover goes
+  bool covered_ = false;
   std::vector<Touch> touches_;
   Vec3 accel_{0, 0, -1};
 };

@@ -1,7 +1,7 @@
 // The two screens of Que soy: the category choice and the game.
 #include "platform/ui.h"
 #include "quesoy/quesoy.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 
 using pf::Object;
 using namespace pf::ui;
@@ -91,7 +91,7 @@ void BuildGame(pf::Scene& s) {
   Object& root = Screen(s, "QSController");
   auto& words = root.Add<QSController>();
   auto& tilt = root.Add<GyroscopeController>();
-  root.Add<shell::Interstitial>();
+  root.Add<ads::Interstitial>();
 
   Object& fondo = Sprite(s, "Fondo", &root, {0, 0, 360, 720}, "rect", "qs-fondo");
   tilt.Fondo = &fondo;

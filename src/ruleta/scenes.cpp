@@ -3,7 +3,7 @@
 
 #include "platform/ui.h"
 #include "ruleta/ruleta.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 
 using pf::Object;
 using namespace pf::ui;
@@ -51,8 +51,8 @@ void BuildGame(pf::Scene& s) {
   wheel.prevPos = wheel.localPosition();  // drawn in place before the first physics step
   wheel.prevRot = wheel.localEuler();
   auto& spinner = wheel.Add<Spinner>();
-  wheel.Add<shell::Banner>();
-  wheel.Add<shell::Interstitial>();
+  wheel.Add<ads::Banner>();
+  wheel.Add<ads::Interstitial>();
 
   Object& camera = s.Create("MainCamera", &root);
   auto& prendas = camera.Add<Prendas>();

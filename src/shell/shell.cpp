@@ -1,7 +1,7 @@
 #include "shell/shell.h"
 
 #include "platform/ui.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 #include "shell/config.h"
 #include "yonunca/lists.h"
 
@@ -92,17 +92,6 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   return false;
 }
 
-// ---- Placeholder ----------------------------------------------------------
-
-void Placeholder::Update() {
-  if (app().input().GetKeyDown(Escape)) BackButton();
-}
-
-bool Placeholder::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "BackButton") return BackButton(), true;
-  return false;
-}
-
 // ---- Scenes ---------------------------------------------------------------
 
 void BuildSplash(pf::Scene& s) {
@@ -120,7 +109,7 @@ void BuildMenu(pf::Scene& s) {
   s.background = "#1b1035";
   Object& root = Panel(s, "Menu", nullptr, {0, 0, 360, 720}, "menu");
   auto& menu = root.Add<SelectGame>();
-  root.Add<Banner>();
+  root.Add<ads::Banner>();
   menu.storeURL = QP_STORE_URL;
   menu.socialURL = QP_SOCIAL_URL;
 
@@ -162,12 +151,10 @@ void BuildMenu(pf::Scene& s) {
   Button(s, "RateUsLater", &card, {24, 252, 264, 46}, "Más tarde", &root, "RateUsLater", "btn ghost");
 }
 
-void BuildPlaceholder(pf::Scene& s, const char* title) {
-  Object& root = Panel(s, "Placeholder", nullptr, {0, 0, 360, 720}, "menu");
-  root.Add<Placeholder>();
-  Label(s, "Titulo", &root, {10, 240, 340, 80}, title, 120, "title");
-  Label(s, "Texto", &root, {20, 330, 320, 60}, "Muy pronto en la previa.", 54, "subtitle");
-  Button(s, "BackButton", &root, {90, 560, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
+void Register(pf::SceneTable& table) {
+  table.first = "Splash";
+  table.Add("Splash", BuildSplash);
+  table.Add("Menu", BuildMenu);
 }
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// The splash screen, the main menu and the screens of games still to come.
+// The splash screen and the main menu.
 #pragma once
 
 #include "platform/app.h"
@@ -40,19 +40,10 @@ class SelectGame : public pf::Component {
   void StartGame(const char* scene);
 };
 
-// Stands in for a game's first screen until the game is built.
-class Placeholder : public pf::Component {
- public:
-  void Update() override;
-  void BackButton() { app().LoadScene("Menu"); }
-  bool Receive(std::string_view m, const pf::Arg&) override;
-};
-
 void BuildSplash(pf::Scene& s);
 void BuildMenu(pf::Scene& s);
-void BuildPlaceholder(pf::Scene& s, const char* title);
 
-// The whole app: every scene by name, the splash screen first.
-pf::SceneTable Scenes();
+// Adds the splash screen, first of all, and the menu to the scene table.
+void Register(pf::SceneTable& table);
 
 }  // namespace shell

@@ -8,7 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/render.h"
-#include "shell/shell.h"
+#include "scenes.h"
 
 // ---- The page's side ------------------------------------------------------
 
@@ -77,7 +77,7 @@ class WebDevice : public pf::Device {
 };
 
 struct Host {
-  pf::SceneTable table = shell::Scenes();
+  pf::SceneTable table = game::Scenes();
   WebSettings settings;
   WebDevice device;
   pf::HouseAds ads;

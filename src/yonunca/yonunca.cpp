@@ -1,7 +1,7 @@
 #include "yonunca/yonunca.h"
 
 #include "platform/ui.h"
-#include "shell/ads.h"
+#include "ads/ads.h"
 
 using pf::Object;
 using pf::key::Escape;
@@ -260,9 +260,9 @@ void BuildIntro(pf::Scene& s) {
 void BuildGame(pf::Scene& s) {
   Object& root = Screen(s, "YNController");
   auto& game = root.Add<YNController>();
-  root.Add<shell::Interstitial>();
+  root.Add<ads::Interstitial>();
   Object& camera = s.Create("MainCamera", &root);
-  camera.Add<shell::Banner>();
+  camera.Add<ads::Banner>();
   game.MainCamera = &camera;
 
   Object& card = Panel(s, "Carta", &root, {20, 90, 320, 400}, "card statement-card");

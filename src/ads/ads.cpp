@@ -1,8 +1,8 @@
-#include "shell/ads.h"
+#include "ads/ads.h"
 
-#include "shell/config.h"
+#include "ads/config.h"
 
-namespace shell {
+namespace ads {
 
 void Banner::Awake() {
   bannerID = QP_AD_BANNER_ID;
@@ -52,4 +52,4 @@ bool Interstitial::Receive(std::string_view m, const pf::Arg&) {
   return false;
 }
 
-}  // namespace shell
+}  // namespace ads

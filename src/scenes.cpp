@@ -1,3 +1,6 @@
+// The scene table: the one place that knows every game.
+#include "scenes.h"
+
 #include "concentrados/concentrados.h"
 #include "papa/papa.h"
 #include "quesoy/quesoy.h"
@@ -5,13 +8,11 @@
 #include "shell/shell.h"
 #include "yonunca/yonunca.h"
 
-namespace shell {
+namespace game {
 
 pf::SceneTable Scenes() {
   pf::SceneTable t;
-  t.first = "Splash";
-  t.Add("Splash", BuildSplash);
-  t.Add("Menu", BuildMenu);
+  shell::Register(t);
   yonunca::Register(t);
   papa::Register(t);
   concentrados::Register(t);
@@ -20,4 +21,4 @@ pf::SceneTable Scenes() {
   return t;
 }
 
-}  // namespace shell
+}  // namespace game

@@ -1,10 +1,11 @@
-// The two advert components: other components send them "askBanner",
-// "CloseBanner" and "AskInterstitial".
+// The two advert components, beside the engine layer so that every game can
+// carry them: other components send them "askBanner", "CloseBanner" and
+// "AskInterstitial".
 #pragma once
 
 #include "platform/app.h"
 
-namespace shell {
+namespace ads {
 
 class Banner : public pf::Component {
  public:
@@ -31,4 +32,4 @@ class Interstitial : public pf::Component {
   bool Receive(std::string_view m, const pf::Arg&) override;
 };
 
-}  // namespace shell
+}  // namespace ads
