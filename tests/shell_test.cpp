@@ -5,6 +5,8 @@
 #include "ads/ads.h"
 #include "shell/shell.h"
 
+#include <map>
+
 using headless::Headless;
 
 namespace {
@@ -156,4 +158,41 @@ TEST(Ads, InterstitialBeforeItsLoadShowsNothingAndStartsANewOne) {
   EXPECT_GE(h.ads.interstitialShown(), 0);
   h.ads.CloseInterstitial();
   EXPECT_EQ(h.ads.interstitialShown(), -1);
+}
+
+// Hostile stored values and stores that fail: nothing stored is lost or altered.
+TEST(Launch, StoredCountersSaturateInsteadOfWrapping) {
+  pf::MemorySettings store;
+  store.values = {{"LaunchCount", "2147483647"}, {"DelayPopUpRate", "2147483647"}};
+  Headless h(&store);
+  EXPECT_EQ(store.GetInt("LaunchCount"), 2147483647);
+  // On the launch the pop-up is due, its next delay is held at the top too.
+  store.values = {{"LaunchCount", "2147483646"}, {"DelayPopUpRate", "2147483647"}};
+  h.Relaunch();
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Frame();
+  EXPECT_TRUE(PopupShown(h));
+  EXPECT_EQ(store.GetInt("DelayPopUpRate"), 2147483647);
+  EXPECT_EQ(store.GetInt("LaunchCount"), 0);
+}
+
+TEST(Launch, AStoreThatCannotBeReadIsNeverWrittenOver) {
+  pf::MemorySettings store;
+  const std::map<std::string, std::string> stored = {
+      {"LaunchCount", "7"}, {"DelayPopUpRate", "8"}, {"Personalizados", "Canté en un velorio#Me dormí en misa#"}};
+  store.values = stored;
+  store.failReads = true;  // reading throws; writing would work
+  Headless h(&store);
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Tap("BotonYoNunca");
+  h.Frame();
+  h.Tap("CreateYN");
+  h.Frame();
+  h.Type("inputfield", "Perdí el celu en la previa");
+  h.Tap("BAdd");
+  EXPECT_NE(h.Find("Aviso").text().find("No se pudo guardar"), std::string::npos) << "the player is told";
+  EXPECT_EQ(h.Find("inputfield").text(), "Perdí el celu en la previa") << "and keeps what was typed";
+  EXPECT_EQ(store.values, stored);
+  h.Relaunch();
+  EXPECT_EQ(store.values, stored);
 }

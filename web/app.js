@@ -226,14 +226,26 @@ function drawAds(r) {
     bannerEl.hidden = true;
     delete bannerEl.dataset.promo;
   }
-  if (r.ai >= 0) {
+  const covering = r.ai >= 0;
+  if (covering === !interEl.hidden) return;
+  if (covering) {
     interEl.querySelector('.ad-title').textContent = r.ait;
     interEl.querySelector('.ad-body').textContent = r.aib;
-    interEl.hidden = false;
-  } else {
-    interEl.hidden = true;
   }
+  // The advert is modal: the game beneath is paused, takes no input and
+  // cannot be reached by focus; focus goes back where it was when it closes.
+  interEl.hidden = !covering;
+  stage.inert = covering;
+  if (covering) {
+    adReturnFocus = document.activeElement;
+    interEl.querySelector('.ad-close').focus();
+  } else {
+    if (adReturnFocus?.isConnected) adReturnFocus.focus();
+    adReturnFocus = null;
+  }
+  for (const h of hooks) h.onPause?.(covering);
 }
+let adReturnFocus = null;
 
 // ---- Device -------------------------------------------------------------------
 
@@ -457,7 +469,7 @@ async function main() {
   concentrados.install(host);
   quesoy.install(host);
   papa.install(host);
-  interEl.querySelector('.ad-close').addEventListener('click', () => call('qp_close_ad'));
+  interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad'); });
   document.getElementById('again').addEventListener('click', launch);
   launch();
   installMotion();

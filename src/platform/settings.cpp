@@ -1,6 +1,8 @@
 #include "settings.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -23,11 +25,37 @@ std::optional<int> ParseInt(const std::string& text) {
 }
 
 int Settings::GetInt(const std::string& key) const {
-  auto v = Read(key);
+  auto v = Value(key);
   return v ? ParseInt(*v).value_or(0) : 0;
 }
 
+std::optional<std::string> Settings::Value(const std::string& key) const {
+  auto it = unsaved_.find(key);
+  if (it != unsaved_.end()) return it->second;
+  return Read(key);
+}
+
+bool Settings::Readable(const std::string& key) const {
+  if (unsaved_.count(key)) return false;
+  Read(key);
+  return !ReadFailed(key);
+}
+
+bool Settings::SetString(const std::string& key, const std::string& value) {
+  if (!Readable(key)) {
+    unsaved_[key] = value;
+    return false;
+  }
+  return Write(key, value);
+}
+
+int SaturatingAdd(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
 std::optional<std::string> MemorySettings::Read(const std::string& key) const {
+  if (failReads) return std::nullopt;
   auto it = values.find(key);
   if (it == values.end()) return std::nullopt;
   return it->second;
@@ -89,7 +117,10 @@ FileSettings::FileSettings(std::string path) : path_(std::move(path)) {
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    unreadable_ = std::ferror(f) != 0;
     std::fclose(f);
+  } else {
+    unreadable_ = errno != ENOENT;  // there, but not ours to read: keep it whole
   }
   values_ = Parse(bytes);
 }

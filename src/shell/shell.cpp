@@ -21,7 +21,7 @@ void Introduccion::Awake() {
 void Introduccion::IncrementLaunchCount() {
   auto& store = app().settings();
   if (store.HasKey("LaunchCount")) {
-    store.SetInt("LaunchCount", store.GetInt("LaunchCount") + 1);
+    store.SetInt("LaunchCount", pf::SaturatingAdd(store.GetInt("LaunchCount"), 1));
   } else {
     store.SetInt("LaunchCount", 1);
     store.SetInt("DelayPopUpRate", 3);
@@ -46,7 +46,7 @@ void SelectGame::Start() {
   auto& store = app().settings();
   if (store.GetInt("LaunchCount") == store.GetInt("DelayPopUpRate") && store.GetInt("AlreadyRatedUs") == 0) {
     RateUsPopUp->SetActive(true);
-    store.SetInt("DelayPopUpRate", store.GetInt("DelayPopUpRate") + 2);
+    store.SetInt("DelayPopUpRate", pf::SaturatingAdd(store.GetInt("DelayPopUpRate"), 2));
     store.SetInt("LaunchCount", 0);
   }
 }

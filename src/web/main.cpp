@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/app.h"
@@ -12,22 +13,60 @@
 
 // ---- The page's side ------------------------------------------------------
 
-EM_JS(char*, qp_js_storage_get, (const char* key), {
+// Stored texts cross between JavaScript and C++ as WTF-8, with their length:
+// a NUL stays inside the text and a lone UTF-16 surrogate half keeps its own
+// three bytes, so whatever was stored comes back unchanged through a save.
+// *size: the length, -1 for a missing key, -2 when the store could not be read.
+EM_JS(char*, qp_js_storage_get, (const char* key, int* size), {
+  var v;
   try {
-    var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v === null) return 0;
-    var n = lengthBytesUTF8(v) + 1;
-    var p = _malloc(n);
-    stringToUTF8(v, p, n);
-    return p;
+    v = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
+    HEAP32[size >> 2] = -2;
     return 0;
   }
+  if (v === null) {
+    HEAP32[size >> 2] = -1;
+    return 0;
+  }
+  var b = [];
+  for (var i = 0; i < v.length; i++) {
+    var c = v.charCodeAt(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < v.length) {
+      var d = v.charCodeAt(i + 1);
+      if (d >= 0xDC00 && d < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+        i++;
+      }
+    }
+    if (c < 0x80) b.push(c);
+    else if (c < 0x800) b.push(0xC0 | (c >> 6), 0x80 | (c & 63));
+    else if (c < 0x10000) b.push(0xE0 | (c >> 12), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
+    else b.push(0xF0 | (c >> 18), 0x80 | ((c >> 12) & 63), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
+  }
+  var p = _malloc(b.length + 1);
+  HEAPU8.set(b, p);
+  HEAPU8[p + b.length] = 0;
+  HEAP32[size >> 2] = b.length;
+  return p;
 });
 
-EM_JS(int, qp_js_storage_set, (const char* key, const char* value), {
+EM_JS(int, qp_js_storage_set, (const char* key, const char* value, int size), {
+  var u = HEAPU8, s = "", i = value, end = value + size;
+  while (i < end) {
+    var c = u[i++], more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (i + more > end) more = end - i;
+    if (more) c &= 0x3F >> more;
+    for (; more > 0; more--) c = (c << 6) | (u[i++] & 63);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      s += String.fromCharCode(0xD800 + (c >> 10), 0xDC00 + (c & 1023));
+    } else {
+      s += String.fromCharCode(c);
+    }
+  }
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    window.localStorage.setItem(UTF8ToString(key), s);
     return 1;
   } catch (e) {
     return 0;
@@ -50,20 +89,25 @@ class WebSettings : public pf::Settings {
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
     std::optional<std::string> v;
-    if (char* p = qp_js_storage_get(key.c_str())) {
-      v = std::string(p);
+    int size = -1;
+    char* p = qp_js_storage_get(key.c_str(), &size);
+    if (p) {
+      v = std::string(p, static_cast<size_t>(size));
       free(p);
     }
+    if (size == -2) failed_.insert(key);
     cache_[key] = v;
     return v;
   }
   bool Write(const std::string& key, const std::string& value) override {
     cache_[key] = value;
-    return qp_js_storage_set(key.c_str(), value.c_str()) != 0;
+    return qp_js_storage_set(key.c_str(), value.data(), static_cast<int>(value.size())) != 0;
   }
+  bool ReadFailed(const std::string& key) const override { return failed_.count(key) > 0; }
 
  private:
   mutable std::map<std::string, std::optional<std::string>> cache_;
+  mutable std::set<std::string> failed_;
 };
 
 class WebDevice : public pf::Device {

@@ -143,7 +143,10 @@ void CreateYN::BAdd() {
     // and the text in the field, so nothing is lost.
     own.pop_back();
     store.SetString(kCustomKey, before);
-    Tell("No se pudo guardar la frase: el celu no tiene lugar. Probá de nuevo más tarde.", true);
+    Tell(store.Readable(kCustomKey)
+             ? "No se pudo guardar la frase: el celu no tiene lugar. Probá de nuevo más tarde."
+             : "No se pudo guardar: el celu no deja leer tus frases guardadas, así que no las pisamos.",
+         true);
     return;
   }
   inputfield->SetText("");

@@ -90,3 +90,37 @@ test('a full storage tells the player and keeps the list as stored', async ({ co
   await run(page, 100);
   assert.deepEqual(await rows(page), []);
 });
+
+test('stored statements come back unchanged through a save, a NUL and a lone surrogate half included', async ({ context, base }) => {
+  const stored = 'Con\u0000nulo adentro#Medio \uD83D suelto#Normal#';
+  await context.addInitScript((v) => {
+    if (location.protocol !== 'http:') return;
+    if (!sessionStorage.getItem('seeded')) { sessionStorage.setItem('seeded', '1'); localStorage.setItem('Personalizados', v); }
+  }, stored);
+  const page = await open(context, base);
+  await toEditor(page);
+  await page.getByRole('textbox', { name: 'Tu frase' }).fill('Nueva');
+  await button(page, 'Agregar').click();
+  await run(page, 50);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Personalizados')), stored + 'Nueva#');
+  await button(page, 'Ver lista').click();
+  await run(page, 100);
+  assert.equal((await rows(page)).length, 4);
+});
+
+test('a store that cannot be read is never written over', async ({ context, base }) => {
+  await context.addInitScript(() => {
+    if (location.protocol !== 'http:') return;
+    localStorage.setItem('Personalizados', 'Mía#');
+    localStorage.setItem('LaunchCount', '5');
+    Storage.prototype.getItem = function () { throw new DOMException('denied', 'SecurityError'); };
+  });
+  const page = await open(context, base);
+  await toEditor(page);
+  await page.getByRole('textbox', { name: 'Tu frase' }).fill('Otra');
+  await button(page, 'Agregar').click();
+  await run(page, 50);
+  assert.match(await obj(page, 'Aviso').textContent(), /No se pudo guardar/);
+  const kept = await page.evaluate(() => [localStorage.Personalizados, localStorage.LaunchCount]);
+  assert.deepEqual(kept, ['Mía#', '5']);
+});

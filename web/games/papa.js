@@ -1,7 +1,7 @@
 // La papa's sounds, made on the spot with Web Audio (no sound files): a
 // tic-tac while the fuse burns and a big bang when the bomb blows. The game
 // asks for them with the host events "papa-mecha" and "papa-boom".
-let ctx = null, noise = null, ticking = null, beat = 0;
+let ctx = null, noise = null, ticking = null, beat = 0, paused = false;
 
 // Browsers let a page sound only after a tap, so this runs from one.
 function wake() {
@@ -19,7 +19,7 @@ function wake() {
   } catch { ctx = null; }
 }
 
-const ready = () => ctx && ctx.state === 'running';
+const ready = () => ctx && ctx.state === 'running' && !paused;
 
 function tick() {
   if (!ready()) return;
@@ -64,6 +64,7 @@ export function install(host) {
   document.addEventListener('pointerdown', () => { if (host.scene === 'La papa') wake(); }, true);
   host.addHooks({
     onScene(s) { if (s !== 'La papa') quiet(); },
+    onPause(p) { paused = p; }, // the fuse stands still under an advert: so does its ticking
     onEvent(name) {
       if (name === 'papa-mecha') { quiet(); ticking = setInterval(tick, 480); }
       else if (name === 'papa-boom') { quiet(); boom(); }
