@@ -36,28 +36,35 @@ void BuildIntro(pf::Scene& s) {
 
   Object& first = Panel(s, "canvasIntro", &root, {0, 0, 360, 720});
   intro.canvasIntro = &first;
-  Sprite(s, "Icono", &first, {150, 18, 60, 60}, "emoji:🤔", "icon");
-  Label(s, "Titulo", &first, {10, 76, 340, 60}, "¿Qué soy?", 114, "title");
-  Label(s, "Bajada", &first, {20, 134, 320, 34}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
-  Object& how = Panel(s, "ComoSeJuega", &first, {16, 176, 328, 276}, "card qs-how");
+  Sprite(s, "Icono", &first, {150, 12, 60, 56}, "emoji:🤔", "icon");
+  Label(s, "Titulo", &first, {10, 66, 340, 56}, "¿Qué soy?", 114, "title");
+  Label(s, "Bajada", &first, {20, 120, 320, 34}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
+  Object& how = Panel(s, "ComoSeJuega", &first, {16, 160, 328, 252}, "card qs-how");
   const char* steps[] = {
       "📱 Uno se pone el celu en la frente, de costado, con la pantalla mirando al grupo.",
       "🗣️ Los demás le describen la palabra sin decirla.",
       "⬆️ ¿La adivinaste? Pantalla al techo. ⬇️ ¿Pasás? Pantalla al piso. Y derecho otra vez.",
       "🍻 Tenés 60 segundos. Arrancás con 10 tragos y cada acierto te saca uno.",
   };
-  float top = 10;
+  float top = 6;
   for (const char* step : steps) {
-    Label(s, "Paso", &how, {14, top, 300, 62}, step, 42, "qs-step");
-    top += 66;
+    Label(s, "Paso", &how, {14, top, 300, 58}, step, 42, "qs-step");
+    top += 60;
   }
-  AddSensorHint(s, first, {20, 460, 320, 76}, {50, 540, 260, 52},
+  Object& record = Button(s, "GrabarRonda", &first, {28, 420, 304, 52}, "Grabar la ronda", nullptr, "GrabarRonda",
+                          "btn qs-switch");
+  record.SetOnClick(&record, "GrabarRonda");
+  record.Add<RecordSwitch>();
+  Sprite(s, "Icono", &record, {14, 8, 36, 36}, "emoji:🎥", "icon");
+  Label(s, "GrabarNota", &first, {24, 474, 312, 32},
+        "La cámara de adelante filma al grupo mientras adivinás. El video no sale del celu.", 36, "subtitle");
+  AddSensorHint(s, first, {20, 508, 320, 48}, {50, 558, 260, 48},
                 "No encontramos el sensor de movimiento (la compu no tiene, y el celu lo da solo con https). "
                 "Igual se juega: con las flechas del teclado o tocando la pantalla.",
                 false);
-  Button(s, "ComenzarButton", &first, {28, 600, 304, 60}, "Elegir categoría", &root, "ComenzarButton",
+  Button(s, "ComenzarButton", &first, {28, 610, 304, 54}, "Elegir categoría", &root, "ComenzarButton",
          "btn primary big");
-  Button(s, "BackButton", &first, {110, 666, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &first, {110, 668, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
 
   Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
   intro.canvas = &choice;
@@ -92,6 +99,7 @@ void BuildGame(pf::Scene& s) {
   auto& words = root.Add<QSController>();
   auto& tilt = root.Add<GyroscopeController>();
   root.Add<ads::Interstitial>();
+  auto& recorder = root.Add<ReplayRecorder>();
 
   Object& fondo = Sprite(s, "Fondo", &root, {0, 0, 360, 720}, "rect", "qs-fondo");
   tilt.Fondo = &fondo;
@@ -104,6 +112,9 @@ void BuildGame(pf::Scene& s) {
       &Label(s, "introductionPanelTitle", &intro, {20, 66, 320, 84}, "¿Qué soy?", 96, "title");
   Object& phone = Sprite(s, "Celu", &intro, {140, 158, 80, 80}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
+  recorder.phoneIcon = &phone;
+  recorder.notice = &Label(s, "AvisoCamara", &intro, {24, 156, 312, 84}, "", 42, "qs-sensor missing");
+  recorder.notice->SetActive(false);
   Label(s, "Indicacion", &intro, {24, 246, 312, 84},
         "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
         "ponés de costado.",
@@ -130,21 +141,49 @@ void BuildGame(pf::Scene& s) {
   tilt.PreparateText = &ready;
   Label(s, "Preparate", &ready, {0, 34, 720, 90}, "¡Preparate!", 210, "qs-ready");
   tilt.Timer321 = &Label(s, "Timer321", &ready, {0, 120, 720, 220}, "3", 600, "qs-count");
+  recorder.countdown = tilt.Timer321;
+  recorder.waiting = &Label(s, "EsperandoCamara", &ready, {40, 140, 640, 180},
+                            "Aceptá la cámara para grabar la ronda", 120, "qs-ready");
   Object& shown = Panel(s, "IngameText", &turned, {0, 0, 720, 360});
   tilt.IngameText = &shown;
   tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
   words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word");
 
-  // End of the round.
+  // End of the round: the drinks, the words of the round and the replay.
+  // Every item has a place upright (360 x 720) and one sideways (720 x 360,
+  // the content turned to read upright for the edge that points down).
   Object& end = Panel(s, "EndGamePanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.EndGamePanel = &end;
   end.SetActive(false);
-  Sprite(s, "Icono", &end, {130, 70, 100, 100}, "emoji:🍻", "icon");
-  Label(s, "Fin", &end, {20, 180, 320, 70}, "¡Se terminó la ronda!", 90, "title");
-  words.EndGameText = &Label(s, "EndGameText", &end, {24, 262, 312, 150}, "", 96, "qs-result");
-  Button(s, "NextTurn", &end, {40, 440, 280, 70}, "Siguiente jugador", &root, "NextTurn", "btn primary big");
-  Label(s, "Pasalo", &end, {24, 520, 312, 40}, "Pasale el celu al que sigue.", 44, "subtitle");
-  Button(s, "BackButton", &end, {60, 590, 240, 52}, "Cambiar categoría", &root, "BackButton", "btn ghost");
+  Object& content = Panel(s, "Resumen", &end, {0, 0, 360, 720});
+  auto& summary = content.Add<RoundSummary>();
+  words.summary = &summary;
+  summary.content = &content;
+  auto spot = [&](Object& o, Rect sideways) -> Object& {
+    summary.spots.push_back({&o, sideways});
+    return o;
+  };
+  spot(Label(s, "Fin", &content, {20, 24, 320, 48}, "¡Se terminó la ronda!", 72, "title"), {16, 14, 340, 46});
+  words.EndGameText = &spot(Label(s, "EndGameText", &content, {24, 76, 312, 84}, "", 96, "qs-result"), {16, 62, 340, 84});
+  summary.title = &spot(Label(s, "Adivinaste", &content, {24, 166, 312, 34}, "", 60, "qs-tally"), {372, 10, 332, 36});
+  Object& list = spot(Panel(s, "Palabras", &content, {24, 204, 312, 292}, "scroll qs-list"), {372, 50, 332, 296});
+  list.SetKind(pf::Kind::Scroll);
+  summary.list = &list;
+  summary.replayRoom = 62;
+  summary.rows = &Panel(s, "Filas", &list, {0, 0, 312, 292});
+  summary.rows->SetLayout(pf::Layout::Vertical, 18);
+  summary.rowTemplate = &Label(s, "Palabra", &list, {0, 0, 312, 40}, "", 50, "qs-row");
+  summary.rowTemplate->SetActive(false);
+  recorder.watchButton = &spot(Button(s, "VerRepeticion", &content, {40, 506, 280, 50}, "Ver repetición", &root,
+                                      "VerRepeticion", "btn qs-replay-btn"),
+                               {46, 154, 280, 50});
+  recorder.watchButton->SetActive(false);
+  spot(Button(s, "NextTurn", &content, {40, 566, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
+       {46, 212, 280, 58});
+  spot(Label(s, "Pasalo", &content, {24, 632, 312, 26}, "Pasale el celu al que sigue.", 40, "subtitle"),
+       {16, 274, 340, 26});
+  spot(Button(s, "BackButton", &content, {60, 662, 240, 50}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
+       {86, 302, 200, 50});
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 //     layer a finger on the upper half (as the group reads the word) is
 //     guessed, on the lower half a pass, and lifting it is upright.
 //
+// When the round ends they hold it as the screen is turned (upright on a
+// computer), so that the end panel reads the right way.
+//
 // It also shrinks the word if this browser's type runs wider than the game
 // measured.
 
@@ -42,10 +45,8 @@ export function install(host) {
   }
 
   // Which edge is down, from the page's own rotation (90: turned to the left).
-  function sideFromScreen() {
-    const a = ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
-    return a === 90 ? -1 : 1;
-  }
+  const angle = () => ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
+  const sideFromScreen = () => (angle() === 90 ? -1 : 1);
 
   window.addEventListener('devicemotion', (e) => {
     const a = e.accelerationIncludingGravity;
@@ -112,10 +113,18 @@ export function install(host) {
 
   // The word's size comes from the game's own measure; if this browser's
   // type is wider, step it down until it fits its box.
-  let fitted = '';
+  let fitted = '', ended = false;
   function fitWord() {
     requestAnimationFrame(fitWord);
     if (!playing()) return;
+    const end = !!host.element('EndGamePanel')?.getClientRects().length;
+    if (!end) ended = false;
+    else if (!ended && !sensor && !active()) {
+      ended = true;
+      side = angle() === 90 ? -1 : angle() === 270 ? 1 : 0;
+      tilt = UPRIGHT;
+      send();
+    }
     const el = host.element('InGameText'), cap = el?.querySelector('.cap');
     if (!cap || !el.clientWidth) return;
     const sig = cap.textContent + '|' + el.style.fontSize;
