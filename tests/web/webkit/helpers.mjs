@@ -11,8 +11,11 @@ export { assert };
 export const { Key } = wd;
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 
-// Runs `fn` (a function written here, run in the page) with `args`.
-const inPage = (fn, args) => `return (${fn}).apply(null, arguments[0]);`;
+// Runs `fn` (a function, or its source, run in the page) with `args`; waits
+// for it if it returns a promise, and throws what it throws.
+const inPage = (fn) => `const done = arguments[arguments.length - 1];
+  Promise.resolve().then(() => (${fn}).apply(null, arguments[0]))
+    .then((v) => done({ v }), (e) => done({ e: String((e && e.stack) || e) }));`;
 
 // Page-side helpers, defined once per page load (see open()).
 const PAGE_HELPERS = () => {
@@ -52,7 +55,11 @@ export class Page {
     await this.js(PAGE_HELPERS);
   }
 
-  js(fn, ...args) { return this.driver.executeScript(inPage(fn), args); }
+  async js(fn, ...args) {
+    const r = await this.driver.executeAsyncScript(inPage(fn), args);
+    if (r.e) throw new Error('in the page: ' + r.e);
+    return r.v;
+  }
 
   // Polls `fn(...args)` in the page every 20 ms until it returns (or resolves
   // to) something truthy (returned) or `max` ms pass (a failed assertion naming `what`).
@@ -81,14 +88,24 @@ export class Page {
   // Clicks a shown button through the driver (a real pointer click).
   async click(name) {
     const el = await this.until((n) => __wk.button(n), [name], { max: 5000, what: `button "${name}"` });
-    await el.click();
+    try {
+      await el.click();
+    } catch (e) {
+      e.message = `clicking "${name}" on scene ${await this.scene().catch(() => '?')}: ${e.name} ${e.message}`;
+      throw e;
+    }
   }
 
   // One key, pressed and let go.
   async key(k) { await this.driver.actions().keyDown(k).keyUp(k).perform(); }
 
+  // The next two frames: what a new screen sets up in its first frame is drawn.
+  frames() { return this.js(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))); }
+
+  // Waits out the splash; sets aside the rate-us pop-up of a third launch.
   async toMenu() {
     await this.untilScene('Menu', 9000);
+    await this.frames();
     if (await this.shown('RateUsPopUp')) await this.click('Más tarde');
   }
 

@@ -12,7 +12,7 @@ const wheel = () => {
     const el = rueda.querySelector(`[data-object="${k}"]`);
     const [x, y] = mid(el);
     const d = Math.atan2(y - cy, x - cx) - up;
-    return { text: el.getAttribute('aria-label'), at: [Math.round(x), Math.round(y)], off: Math.abs(Math.atan2(Math.sin(d), Math.cos(d))) };
+    return { text: (el.getAttribute('aria-label') || '').trim(), at: [Math.round(x), Math.round(y)], off: Math.abs(Math.atan2(Math.sin(d), Math.cos(d))) };
   });
   const order = [...slots.keys()].sort((a, b) => slots[a].off - slots[b].off);
   const edge = slots[order[1]].off - slots[order[0]].off < (3 * Math.PI) / 180;
