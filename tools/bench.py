@@ -73,6 +73,12 @@ def main():
                      f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
                      f"work median {g['medianWorkMs']} ms, "
                      f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
+    mb = lambda b: f"{b / 1048576:.1f} MB"
+    for name, m in web.get("memory", {}).items():
+        rows.append((f"browser: Que soy 60 s round, {name}",
+                     f"page renderer peak {mb(m['rendererPeakBytes'])} (from {mb(m['rendererBeforeBytes'])}), "
+                     f"browser process +{mb(m['browserGrowthBytes'])}, JS heap peak {mb(m['heapPeakBytes'])}"
+                     + (f", video {mb(m['videoBytes'])}" if m['videoBytes'] else ""), ""))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):
         print("| " + " | ".join(c.ljust(width[k]) for k, c in enumerate(r)) + " |")

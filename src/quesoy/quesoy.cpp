@@ -1,7 +1,7 @@
 #include "quesoy/quesoy.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using pf::Color32;
 using pf::Object;
@@ -138,6 +138,16 @@ void QSIntro::ComenzarButton() {
   canvas->SetActive(true);
 }
 
+void QSIntro::GrabarRonda() {
+  pf::Settings& store = app().settings();
+  store.SetInt(kRecordKey, store.GetInt(kRecordKey) == 1 ? 0 : 1);  // kept in memory if the store refuses
+  ShowSwitch();
+}
+
+void QSIntro::ShowSwitch() {
+  if (recordSwitch) recordSwitch->SetStyle(app().settings().GetInt(kRecordKey) == 1 ? "btn qs-switch on" : "btn qs-switch");
+}
+
 void QSIntro::Choose(bool QSShared::*flag) {
   app().state<QSShared>().*flag = true;
   app().LoadScene("Que soy");
@@ -146,6 +156,7 @@ void QSIntro::Choose(bool QSShared::*flag) {
 bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
   if (m == "BackButton") return BackButton(), true;
   if (m == "ComenzarButton") return ComenzarButton(), true;
+  if (m == "GrabarRonda") return GrabarRonda(), true;
   if (m == "AnimalesSelected") return AnimalesSelected(), true;
   if (m == "ComidasSelected") return ComidasSelected(), true;
   if (m == "LugaresSelected") return LugaresSelected(), true;
@@ -384,16 +395,19 @@ void GyroscopeController::Answers() {
 // ---- End of the round: the words and the replay -----------------------------
 
 void RoundSummary::Start() {
-  for (const Spot& s : spots) {
-    const Object& o = *s.object;  // back from the centred, y-up placement to the rectangle
-    upright_.push_back({o.localPosition().x + (content->width() - o.width()) / 2,
-                        (content->height() - o.height()) / 2 - o.localPosition().y, o.width(), o.height()});
+  for (int i = 0; i < spotCount; ++i) {
+    const Object& o = *spots[i].object;  // back from the centred, y-up placement to the rectangle
+    upright_[i] = {o.localPosition().x + (content->width() - o.width()) / 2,
+                   (content->height() - o.height()) / 2 - o.localPosition().y, o.width(), o.height()};
   }
 }
 
 void RoundSummary::Show(const std::vector<ShownWord>& words) {
-  const auto guessed = std::count_if(words.begin(), words.end(), [](const ShownWord& w) { return w.answer == Answer::Guessed; });
-  title->SetText("Adivinaste " + std::to_string(guessed) + " de " + std::to_string(words.size()));
+  int guessed = 0;
+  for (const ShownWord& w : words) guessed += w.answer == Answer::Guessed;
+  char tally[48];
+  std::snprintf(tally, sizeof tally, "Adivinaste %d de %zu", guessed, words.size());
+  title->SetText(tally);
   while (pool_.size() < words.size()) pool_.push_back(&gameObject().scene().Clone(*rowTemplate, rows));
   for (size_t i = 0; i < pool_.size(); ++i) {
     Object& row = *pool_[i];
@@ -427,7 +441,7 @@ void RoundSummary::Orient(int side) {
   placed_ = true;
   content->SetSize(side ? 720 : 360, side ? 360 : 720);
   content->SetLocalEuler({0, 0, 90.0f * static_cast<float>(side)});  // reads upright for the edge down
-  for (size_t i = 0; i < spots.size(); ++i) {
+  for (int i = 0; i < spotCount; ++i) {
     pf::ui::Rect r = side ? spots[i].sideways : upright_[i];
     if (spots[i].object == list && !side && !recorded) r.height += replayRoom;
     pf::ui::Place(*spots[i].object, r);
@@ -482,12 +496,16 @@ void ReplayRecorder::RoundEnded(const std::vector<ShownWord>& words, float secon
   if (camera != pf::Input::Camera::Recording) return;
   // For the captions: the round's length, then each word as shown, answered
   // and how, in whole milliseconds of play.
-  auto ms = [](float s) { return std::to_string(std::lround(s * 1000)); };
-  std::string timings = ms(seconds) + "\n";
+  char line[64];
+  std::snprintf(line, sizeof line, "%ld\n", std::lround(seconds * 1000));
+  std::string timings = line;
   for (const ShownWord& w : words) {
     const bool open = w.answer == Answer::None;
-    timings += ms(w.shownAt) + "\t" + (open ? "-1" : ms(w.answeredAt)) + "\t" +
-               (open ? "?" : w.answer == Answer::Guessed ? "+" : "-") + "\t" + w.word + "\n";
+    std::snprintf(line, sizeof line, "%ld\t%ld\t%c\t", std::lround(w.shownAt * 1000),
+                  open ? -1L : std::lround(w.answeredAt * 1000), "?+-"[static_cast<int>(w.answer)]);
+    timings += line;
+    timings += w.word;
+    timings += '\n';
   }
   app().device().HostRequest("record-stop", timings);
   camera = pf::Input::Camera::Saving;
@@ -503,23 +521,6 @@ void ReplayRecorder::NextTurn() {
 
 bool ReplayRecorder::Receive(std::string_view m, const pf::Arg&) {
   if (m == "VerRepeticion") return VerRepeticion(), true;
-  return false;
-}
-
-bool RecordSwitch::on() const { return app().settings().GetInt(kRecordKey) == 1; }
-
-void RecordSwitch::GrabarRonda() {
-  app().settings().SetInt(kRecordKey, on() ? 0 : 1);  // kept in memory if the store refuses
-  Show();
-}
-
-void RecordSwitch::Show() {
-  const char* style = on() ? "btn qs-switch on" : "btn qs-switch";
-  if (gameObject().style() != style) gameObject().SetStyle(style);
-}
-
-bool RecordSwitch::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "GrabarRonda") return GrabarRonda(), true;
   return false;
 }
 

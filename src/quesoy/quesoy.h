@@ -52,7 +52,9 @@ class QSIntro : public pf::Component {
  public:
   pf::Object* canvas = nullptr;       // the category layer
   pf::Object* canvasIntro = nullptr;  // the introduction layer
+  pf::Object* recordSwitch = nullptr; // "Grabar la ronda", kept in the settings store
 
+  void Start() override { ShowSwitch(); }
   void Update() override;
   void BackButton() { app().LoadScene("Menu"); }
   void ComenzarButton();
@@ -64,10 +66,12 @@ class QSIntro : public pf::Component {
   void ObjetosSelected() { Choose(&QSShared::objetos); }
   void MarcasSelected() { Choose(&QSShared::marcas); }
   void PersonajesSelected() { Choose(&QSShared::personajes); }
+  void GrabarRonda();
   bool Receive(std::string_view m, const pf::Arg&) override;
 
  private:
   void Choose(bool QSShared::*flag);
+  void ShowSwitch();
 };
 
 // The word side of the game: the deck, the score and the turns.
@@ -155,7 +159,9 @@ class RoundSummary : public pf::Component {
   pf::Object* list = nullptr;         // the scroll view
   pf::Object* rows = nullptr;         // its vertical layout
   pf::Object* rowTemplate = nullptr;  // one word
-  std::vector<Spot> spots;
+  static constexpr int kSpots = 8;
+  Spot spots[kSpots] = {};
+  int spotCount = 0;
   float replayRoom = 0;  // upright, the list stops this short when the round is recorded
   bool recorded = false;
 
@@ -169,7 +175,7 @@ class RoundSummary : public pf::Component {
  private:
   void Orient(int side);
   std::vector<pf::Object*> pool_;  // rows made so far, reused round after round
-  std::vector<pf::ui::Rect> upright_;
+  pf::ui::Rect upright_[kSpots] = {};
   int side_ = 0;
   bool placed_ = false;
 };
@@ -198,18 +204,6 @@ class ReplayRecorder : public pf::Component {
 
  private:
   int shown_ = -1;
-};
-
-// The "Grabar la ronda" switch, kept in the settings store.
-class RecordSwitch : public pf::Component {
- public:
-  void Start() override { Show(); }
-  void GrabarRonda();
-  bool on() const;
-  bool Receive(std::string_view m, const pf::Arg&) override;
-
- private:
-  void Show();
 };
 
 // Tells the players whether the phone's motion sensor answers and offers

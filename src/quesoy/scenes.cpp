@@ -51,10 +51,9 @@ void BuildIntro(pf::Scene& s) {
     Label(s, "Paso", &how, {14, top, 300, 58}, step, 42, "qs-step");
     top += 60;
   }
-  Object& record = Button(s, "GrabarRonda", &first, {28, 420, 304, 52}, "Grabar la ronda", nullptr, "GrabarRonda",
-                          "btn qs-switch");
-  record.SetOnClick(&record, "GrabarRonda");
-  record.Add<RecordSwitch>();
+  intro.recordSwitch = &Button(s, "GrabarRonda", &first, {28, 420, 304, 52}, "Grabar la ronda", &root, "GrabarRonda",
+                               "btn qs-switch");
+  Object& record = *intro.recordSwitch;
   Sprite(s, "Icono", &record, {14, 8, 36, 36}, "emoji:🎥", "icon");
   Label(s, "GrabarNota", &first, {24, 474, 312, 32},
         "La cámara de adelante filma al grupo mientras adivinás. El video no sale del celu.", 36, "subtitle");
@@ -160,7 +159,7 @@ void BuildGame(pf::Scene& s) {
   words.summary = &summary;
   summary.content = &content;
   auto spot = [&](Object& o, Rect sideways) -> Object& {
-    summary.spots.push_back({&o, sideways});
+    summary.spots[summary.spotCount++] = {&o, sideways};
     return o;
   };
   spot(Label(s, "Fin", &content, {20, 24, 320, 48}, "¡Se terminó la ronda!", 72, "title"), {16, 14, 340, 46});
@@ -183,7 +182,7 @@ void BuildGame(pf::Scene& s) {
   spot(Label(s, "Pasalo", &content, {24, 632, 312, 26}, "Pasale el celu al que sigue.", 40, "subtitle"),
        {16, 274, 340, 26});
   spot(Button(s, "BackButton", &content, {60, 662, 240, 50}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
-       {86, 302, 200, 50});
+       {66, 302, 240, 50});
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ const motion = (page, x, y, z) => page.evaluate(([x, y, z]) => window.dispatchEv
 const word = (page) => obj(page, 'InGameText').textContent();
 const shown = (page, name) => obj(page, name).isVisible();
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Whether a video address still plays (the page's policy keeps fetch() off blob: addresses).
+const alive = (page, url) => page.evaluate((u) => new Promise((done) => {
+  const v = document.createElement('video');
+  v.muted = true;
+  v.onloadedmetadata = () => done('kept');
+  v.onerror = () => done('gone');
+  v.src = u;
+}), url);
 
 async function toGame(page, category, record) {
   await toMenu(page);
@@ -153,9 +161,10 @@ test('a recorded round: the camera opens first, play is recorded, the replay sho
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#qs-replay').count(), 0);
   assert.equal(await scene(page), 'Que soy');
+  assert.equal(await alive(page, info.src), 'kept');
   await button(page, 'Siguiente jugador').click();
   await sleep(100);
-  assert.equal(await page.evaluate((u) => fetch(u).then(() => 'kept', () => 'gone'), info.src), 'gone');
+  assert.equal(await alive(page, info.src), 'gone');
   assert.ok(await shown(page, 'IntroductionPanel'));
   assert.equal(await button(page, 'Ver repetición').isVisible(), false);
 });
@@ -181,10 +190,11 @@ test('where the browser cannot share files there is no share button', async ({ c
   // Leaving the screen stops the replay and throws it away.
   const src = await page.evaluate(() => document.querySelector('#qs-replay video').src);
   await page.keyboard.press('Escape'); // closes the player
+  assert.equal(await alive(page, src), 'kept');
   await page.keyboard.press('Escape'); // leaves the game
   await sleep(100);
   assert.equal(await scene(page), 'Que soy intro');
-  assert.equal(await page.evaluate((u) => fetch(u).then(() => 'kept', () => 'gone'), src), 'gone');
+  assert.equal(await alive(page, src), 'gone');
 });
 
 test('a refused camera: the countdown waits for the answer, then the round plays as unrecorded', async ({ context, base }) => {

@@ -105,7 +105,8 @@ export function install(host) {
     player.setAttribute('role', 'dialog');
     player.setAttribute('aria-modal', 'true');
     player.setAttribute('aria-label', 'Repetición de la ronda');
-    player.innerHTML = '<video playsinline controls></video><div class="qs-cue" aria-hidden="true"></div>' +
+    player.innerHTML = '<div class="qs-screen"><div class="qs-frame"><video playsinline controls></video>' +
+      '<div class="qs-cue" aria-hidden="true"></div></div></div>' +
       '<div class="qs-replay-bar"><button type="button" class="btn">Guardar</button>' +
       '<button type="button" class="btn">Compartir</button><button type="button" class="btn primary">Cerrar</button></div>';
     const video = player.querySelector('video'), cue = player.querySelector('.qs-cue');
