@@ -159,13 +159,14 @@ class Soaker {
   Soaker(uint64_t seed, soak::Counts& counts, std::map<std::string, long>& framesOn)
       : seed_(seed), p_(seed), framesOn_(framesOn), watch_(counts, store_) {
     // The store as this seed finds it.
-    auto put = [this](const char* key, const std::vector<std::optional<std::u16string>>& choices) {
-      if (auto v = p_.Pick(choices)) store_.page.items[key] = *v;
+    // Consecutive seeds go through the values in turn, so that a short soak meets them all.
+    auto put = [this](const char* key, const std::vector<std::optional<std::u16string>>& choices, uint64_t turn) {
+      if (auto& v = choices[static_cast<size_t>(turn % choices.size())]) store_.page.items[key] = *v;
     };
-    put("LaunchCount", HostileCounters());
-    put("DelayPopUpRate", HostileCounters());
-    put("AlreadyRatedUs", HostileRated());
-    put("Personalizados", HostileStatements());
+    put("LaunchCount", HostileCounters(), seed);
+    put("DelayPopUpRate", HostileCounters(), seed * 7 + p_.Int(0, 1));
+    put("AlreadyRatedUs", HostileRated(), seed / 3);
+    put("Personalizados", HostileStatements(), seed);
     auto it = store_.page.items.find("Personalizados");
     if (it != store_.page.items.end()) {
       size_t start = 0;
@@ -204,9 +205,9 @@ class Soaker {
   void Launch() {
     h_.reset();
     // A launch finds the page's storage working, throwing on reads, or full.
-    const int mode = p_.Int(0, 9);
-    store_.page.throwOnRead = mode == 0 || mode == 1 || mode == 9;
-    store_.page.refuseWrites = mode == 2 || mode == 3 || mode == 9;
+    const int mode = p_.Int(0, 19);
+    store_.page.throwOnRead = mode < 4 || mode == 8;
+    store_.page.refuseWrites = (mode >= 4 && mode < 8) || mode == 8;
     settings_ = std::make_unique<pf::PageSettings>(store_.page);  // a new page: nothing read yet
     watch_.Launched();
     h_ = std::make_unique<headless::Headless>(settings_.get(), p_.rng());
@@ -458,12 +459,20 @@ class Soaker {
       pf::Vec3 at = pad->position();  // one unit per pixel, origin at the centre
       app().input().TouchDown(id, pf::kScreenW / 2 + at.x, pf::kScreenH / 2 - at.y);
       fingers_.insert(id);
-    } else if (!fingers_.empty() && p_.Chance(0.04)) {
-      std::vector<int> down(fingers_.begin(), fingers_.end());
-      int id = p_.Pick(down);
-      if (p_.Chance(0.05)) app().input().TouchCancel(id);
-      else app().input().TouchUp(id, 0, 0);
-      fingers_.erase(id);
+      fingerAim_[id] = p_.Chance(0.1) ? p_.Real(-300, 900) : p_.Real(-15, 15);
+    } else if (round->startGame) {
+      // Each lets go when the number on their pad reaches what they aim at, close to 0 mostly.
+      for (pf::Object* pad : round->Players) {
+        auto* phases = pad->Get<concentrados::TouchPhases>();
+        if (!phases->touched || !fingers_.count(phases->touchID)) continue;
+        pf::Object* shown = pad->Find("TimeText");
+        const double number = shown ? std::atof(shown->text().c_str()) : 0;
+        const int id = phases->touchID;
+        if (number > fingerAim_[id] && !p_.Chance(0.003)) continue;
+        if (p_.Chance(0.05)) app().input().TouchCancel(id);
+        else app().input().TouchUp(id, 0, 0);
+        fingers_.erase(id);
+      }
     }
   }
 
@@ -496,6 +505,7 @@ class Soaker {
   double waitUntil_ = -1;
   bool longFrames_ = false;
   std::set<int> fingers_;  // the steered fingers, apart from the restless ones (0 to 7)
+  std::map<int, double> fingerAim_;  // the number each steered finger lets go at
   int tiltHold_ = 0;
   bool upright_ = true;
 };
@@ -507,7 +517,7 @@ TEST(Soak, RandomPlayHoldsTogether) {
   long frames = env ? std::atol(env) : 60000;
   const char* seedEnv = std::getenv("QP_SOAK_SEED");
   uint64_t first = seedEnv ? std::strtoull(seedEnv, nullptr, 10) : 1;
-  const long perSeed = 20000;
+  const long perSeed = 6000;
   soak::Counts counts;
   std::map<std::string, long> framesOn;
   long total = 0;
