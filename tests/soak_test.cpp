@@ -9,7 +9,8 @@
 // each ran, by screen, and fails if one never ran or a screen got less
 // than 2 % of the frames. A failure prints its seed and frame.
 // QP_SOAK_FRAMES sets the length (make soak runs a million), QP_SOAK_SEED
-// the first seed.
+// the first seed; QP_SOAK_TRACE=1 prints every change of screen with the
+// player's goal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
