@@ -6,6 +6,7 @@ import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
 import * as quesoy from './games/quesoy.js';
 import * as papa from './games/papa.js';
+import * as ruleta from './games/ruleta.js';
 
 const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
@@ -20,7 +21,9 @@ const closedEl = document.getElementById('closed');
 let core = null;
 const nodes = new Map(); // object id -> { el, cap, data }
 let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
-let layout = { scale: 1, angle: 0, cx: 0, cy: 0 };
+// The stage covers the screen: the 360 × 720 design, centred, and `ex`, `ey`
+// design px more on each side where the screen is wider or taller.
+let layout = { scale: 1, angle: 0, cx: 0, cy: 0, ex: 0, ey: 0 };
 let wantAwake = false, wakeLock = null;
 const hooks = [];
 
@@ -88,21 +91,29 @@ function applyNode(node, o) {
   } else {
     const [pw, ph] = sizeOf(o.p);
     const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
-    setStyle(node, 'left', (pw / 2 + x * ppu - w / 2) + 'px');
-    setStyle(node, 'top', (ph / 2 - y * ppu - h / 2) + 'px');
-    setStyle(node, 'width', w + 'px');
-    setStyle(node, o.ly ? 'minHeight' : 'height', h + 'px');
+    // What is as big as the screen (backdrops, overlays) covers all of it;
+    // inside it, the design stays centred.
+    const within = !parent || parent.full;
+    node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
+    const ox = within ? layout.ex : 0, oy = within ? layout.ey : 0, gx = node.full ? layout.ex : 0, gy = node.full ? layout.ey : 0;
+    setStyle(node, 'left', (ox - gx + pw / 2 + x * ppu - w / 2) + 'px');
+    setStyle(node, 'top', (oy - gy + ph / 2 - y * ppu - h / 2) + 'px');
+    setStyle(node, 'width', w + 2 * gx + 'px');
+    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * gy + 'px');
   }
   setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
   const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
-  if (el.className !== cls) el.className = cls;
+  if (el.className !== cls) { el.className = cls; node.dialog = /\bdialog\b/.test(cls); }
   setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
   if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
-  setStyle(node, 'fontSize', (o.f / 3) + 'px');
+  if (node.f !== o.f) { node.f = o.f; el.style.fontSize = o.f / 3 + 'px'; node.fit = ''; }
 
   if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
     if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
   }
+  if (o.cl && /\bfit\b/.test(o.cl)) fitting.add(node);
+  // A toggle button is pressed while its tick shows.
+  if (o.cl && /\btick\b/.test(o.cl) && parent?.el.tagName === 'BUTTON') parent.el.setAttribute('aria-pressed', String(!!o.a));
   if (o.k === KIND.INPUT) {
     if (el.value !== o.t) el.value = o.t ?? '';
     if (o.ph) el.placeholder = o.ph;
@@ -114,7 +125,8 @@ function applyNode(node, o) {
 
   if (o.l) {
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
-    if (o.k === KIND.PANEL || o.k === KIND.SPRITE) el.setAttribute('role', 'group');
+    if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
+    else if (o.k !== KIND.BUTTON && o.k !== KIND.INPUT) el.setAttribute('role', 'img'); // a named picture or badge
     el.removeAttribute('aria-hidden');
   } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
     el.setAttribute('aria-hidden', 'true'); // pictures without a name are decoration
@@ -133,7 +145,7 @@ function drawPicture(node, o, w, h) {
   host.style.color = ''; host.style.textShadow = '';
   if (key.startsWith('emoji:')) {
     host.textContent = key.slice(6);
-    host.style.fontSize = Math.min(w, h) * 0.82 + 'px';
+    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // colour emoji run a quarter wider than high
     if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
     return;
   }
@@ -177,6 +189,69 @@ function clipUrl(key) {
   }
   return url;
 }
+// Text with the style "fit" shrinks until it fits its box, when its text
+// (digits count alike), its size or its box changes.
+const fitting = new Set();
+function fitTexts() {
+  for (const node of fitting) {
+    const el = node.el, cap = node.cap;
+    if (!cap || !el.isConnected) { fitting.delete(node); continue; }
+    if (!shownInTree(node)) continue; // measured once it shows
+    fitting.delete(node);
+    const sig = cap.textContent.replace(/\d/g, '0') + '|' + node.f + '|' + el.style.width + el.style.height;
+    if (node.fit === sig) continue;
+    node.fit = sig;
+    const cs = getComputedStyle(el);
+    const w = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+    const h = el.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom);
+    let size = node.f / 3;
+    el.style.fontSize = size + 'px';
+    while (size > 6 && (cap.offsetWidth > w + 0.5 || cap.offsetHeight > h + 0.5)) {
+      size = Math.floor(size * 0.94);
+      el.style.fontSize = size + 'px';
+    }
+  }
+}
+
+// A dialog (a panel with the style "dialog", or the closed screen) holds the
+// focus while it is open: what lies behind it is inert, and the focus goes
+// back where it was when it closes.
+let modal = null, titles = 0;
+function setModal(el) {
+  if (modal?.el === el) return;
+  if (modal) {
+    for (const e of modal.behind) e.inert = false;
+    const back = modal.opener;
+    modal = null;
+    if (back?.isConnected && back.getClientRects().length && !back.closest('[inert]')) back.focus({ preventScroll: true });
+  }
+  if (!el) return;
+  const behind = [];
+  for (let e = el; e !== stage; e = e.parentElement)
+    for (const s of e.parentElement.children)
+      if (s !== e && s !== interEl && s !== closedEl && !s.inert) { s.inert = true; behind.push(s); }
+  const opener = document.activeElement !== document.body ? document.activeElement : null;
+  modal = { el, behind, opener };
+  el.setAttribute('role', 'dialog');
+  el.setAttribute('aria-modal', 'true');
+  const title = el.querySelector('.card-title');
+  if (title && !el.hasAttribute('aria-label')) {
+    title.id ||= 'qp-title-' + ++titles;
+    el.setAttribute('aria-labelledby', title.id);
+  }
+  [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus({ preventScroll: true });
+}
+function shownInTree(node) {
+  for (let d = node?.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
+  return !!node;
+}
+function updateModal() {
+  if (!closedEl.hidden) return;
+  let open = null;
+  for (const node of nodes.values()) if (node.dialog && shownInTree(node)) open = node.el;
+  setModal(open);
+}
+
 function render(json) {
   const r = JSON.parse(json);
   if (r.full) {
@@ -208,6 +283,8 @@ function render(json) {
       applyNode(node, o);
     }
   }
+  fitTexts();
+  updateModal();
   drawAds(r);
   for (const [name, text, num] of r.ev) deviceEvent(name, text, num);
   if (r.q) showClosed();
@@ -255,6 +332,7 @@ async function keepAwake() {
 function showClosed() {
   running = false;
   closedEl.hidden = false;
+  setModal(closedEl);
   if (matchMedia('(display-mode: standalone)').matches) window.close();
 }
 
@@ -282,8 +360,18 @@ function fit() {
   const sideways = angle === 90 || angle === 270;
   const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
   const scale = Math.min(aw / W, ah / H);
-  layout = { scale, angle, cx: vw / 2, cy: vh / 2 };
+  // Up to a quarter more room each way; past that (a computer's wide
+  // window) the page colour shows at the sides.
+  const sw = Math.min(aw / scale, W * 1.25), sh = Math.min(ah / scale, H * 1.25);
+  const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
+  layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
+  stage.style.width = sw + 'px';
+  stage.style.height = sh + 'px';
   stage.style.transform = `translate(-50%, -50%) rotate(${-angle}deg) scale(${scale})`;
+  if (moved) {
+    for (const node of nodes.values()) applyNode(node, node.data);
+    fitTexts();
+  }
 }
 
 // Page point -> design pixels of the stage.
@@ -307,7 +395,10 @@ function touchEvent(type) {
       const [x, y] = toDesign(t.clientX, t.clientY);
       raw('qp_touch', type, t.identifier, x, y);
     }
-    if (e.cancelable && !e.target.closest('button, input, .scroll')) e.preventDefault();
+    // Screens that take every touch (touch-action: none) keep the browser's
+    // own gestures out; elsewhere a pinch still zooms.
+    if (e.cancelable && !e.target.closest('button, input, .scroll') && getComputedStyle(e.target).touchAction === 'none')
+      e.preventDefault();
   };
 }
 
@@ -398,14 +489,15 @@ function installMotion() {
     onEvent(name) {
       if (name !== 'motion-permission' || !needsPermission) return;
       DeviceMotionEvent.requestPermission().then((r) => {
-        if (r !== 'granted') setMotion(3);
+        if (r !== 'granted') setMotion(4); // the player said no
         else if (!seen) { setMotion(0); waitForSensor(); }
       }, () => setMotion(3));
     },
   });
 }
 
-// Sensor state: 0 unknown, 1 available, 2 needs a tap to allow, 3 missing.
+// Sensor state: 0 unknown, 1 available, 2 needs a tap to allow, 3 missing,
+// 4 refused by the player.
 let motionState = 0;
 function setMotion(s) { motionState = s; raw('qp_motion', s); }
 
@@ -433,6 +525,7 @@ function launch() {
   const adFail = params.has('adfail') ? +params.get('adfail') : 0.1;
   running = true;
   closedEl.hidden = true;
+  setModal(null);
   last = performance.now();
   render(core.ccall('qp_start', 'string', ['number', 'number', 'number', 'number'], [seed[0], seed[1], adLoad, adFail]));
   raw('qp_motion', motionState);
@@ -457,6 +550,7 @@ async function main() {
   concentrados.install(host);
   quesoy.install(host);
   papa.install(host);
+  ruleta.install(host);
   interEl.querySelector('.ad-close').addEventListener('click', () => call('qp_close_ad'));
   document.getElementById('again').addEventListener('click', launch);
   launch();
