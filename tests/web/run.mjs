@@ -31,8 +31,8 @@ for (const t of tests) {
   watch(context);
   // Further phones of other sizes, closed with the test.
   const phones = [];
-  const phone = async (viewport) => {
-    const c = await browser.newContext({ viewport, hasTouch: true, isMobile: true });
+  const phone = async (viewport, options = {}) => {
+    const c = await browser.newContext({ viewport, hasTouch: true, isMobile: true, ...options });
     watch(c);
     phones.push(c);
     return c;
