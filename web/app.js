@@ -6,7 +6,6 @@ import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
 import * as quesoy from './games/quesoy.js';
 import * as papa from './games/papa.js';
-import * as ruleta from './games/ruleta.js';
 
 const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
@@ -21,8 +20,7 @@ const closedEl = document.getElementById('closed');
 let core = null;
 const nodes = new Map(); // object id -> { el, cap, data }
 let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
-// The stage covers the screen: the 360 × 720 design, centred, and `ex`, `ey`
-// design px more on each side where the screen is wider or taller.
+// The stage covers the screen: the design centred, `ex`, `ey` px more each side.
 let layout = { scale: 1, angle: 0, cx: 0, cy: 0, ex: 0, ey: 0 };
 let wantAwake = false, wakeLock = null;
 const hooks = [];
@@ -91,15 +89,14 @@ function applyNode(node, o) {
   } else {
     const [pw, ph] = sizeOf(o.p);
     const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
-    // What is as big as the screen (backdrops, overlays) covers all of it;
-    // inside it, the design stays centred.
-    const within = !parent || parent.full;
+    // What is as big as the screen covers all of it; inside, the design stays centred.
+    const within = !parent || parent.full, { ex, ey } = layout;
     node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
-    const ox = within ? layout.ex : 0, oy = within ? layout.ey : 0, gx = node.full ? layout.ex : 0, gy = node.full ? layout.ey : 0;
-    setStyle(node, 'left', (ox - gx + pw / 2 + x * ppu - w / 2) + 'px');
-    setStyle(node, 'top', (oy - gy + ph / 2 - y * ppu - h / 2) + 'px');
-    setStyle(node, 'width', w + 2 * gx + 'px');
-    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * gy + 'px');
+    const g = node.full ? 1 : 0, k = within ? 1 : 0;
+    setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
+    setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
+    setStyle(node, 'width', w + 2 * g * ex + 'px');
+    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
   }
   setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
   const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
@@ -111,9 +108,9 @@ function applyNode(node, o) {
   if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
     if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
   }
-  if (o.cl && /\bfit\b/.test(o.cl)) fitting.add(node);
-  // A toggle button is pressed while its tick shows.
-  if (o.cl && /\btick\b/.test(o.cl) && parent?.el.tagName === 'BUTTON') parent.el.setAttribute('aria-pressed', String(!!o.a));
+  if (/\bfit\b/.test(o.cl)) fitting.add(node);
+  // A toggle is pressed while its tick shows.
+  if (/\btick\b/.test(o.cl)) parent?.el.setAttribute('aria-pressed', !!o.a);
   if (o.k === KIND.INPUT) {
     if (el.value !== o.t) el.value = o.t ?? '';
     if (o.ph) el.placeholder = o.ph;
@@ -126,7 +123,7 @@ function applyNode(node, o) {
   if (o.l) {
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
     if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
-    else if (o.k !== KIND.BUTTON && o.k !== KIND.INPUT) el.setAttribute('role', 'img'); // a named picture or badge
+    else if (o.k < KIND.BUTTON) el.setAttribute('role', 'img');
     el.removeAttribute('aria-hidden');
   } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
     el.setAttribute('aria-hidden', 'true'); // pictures without a name are decoration
@@ -145,7 +142,7 @@ function drawPicture(node, o, w, h) {
   host.style.color = ''; host.style.textShadow = '';
   if (key.startsWith('emoji:')) {
     host.textContent = key.slice(6);
-    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // colour emoji run a quarter wider than high
+    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // emoji run wider than high
     if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
     return;
   }
@@ -189,33 +186,29 @@ function clipUrl(key) {
   }
   return url;
 }
-// Text with the style "fit" shrinks until it fits its box, when its text
-// (digits count alike), its size or its box changes.
+// Text styled "fit" shrinks to its box when its text (any digits alike), size
+// or box changes; hidden, it waits until it shows.
 const fitting = new Set();
 function fitTexts() {
   for (const node of fitting) {
-    const el = node.el, cap = node.cap;
-    if (!cap || !el.isConnected) { fitting.delete(node); continue; }
-    if (!shownInTree(node)) continue; // measured once it shows
+    const { el, cap } = node;
+    if (!el.isConnected) fitting.delete(node);
+    if (!cap || !shownInTree(node)) continue;
     fitting.delete(node);
-    const sig = cap.textContent.replace(/\d/g, '0') + '|' + node.f + '|' + el.style.width + el.style.height;
+    const sig = cap.textContent.replace(/\d/g, 0) + node.f + el.style.width + el.style.height;
     if (node.fit === sig) continue;
     node.fit = sig;
-    const cs = getComputedStyle(el);
-    const w = el.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
-    const h = el.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom);
-    let size = node.f / 3;
-    el.style.fontSize = size + 'px';
-    while (size > 6 && (cap.offsetWidth > w + 0.5 || cap.offsetHeight > h + 0.5)) {
-      size = Math.floor(size * 0.94);
+    const cs = getComputedStyle(el), px = parseFloat;
+    const w = el.clientWidth - px(cs.paddingLeft) - px(cs.paddingRight), h = el.clientHeight - px(cs.paddingTop) - px(cs.paddingBottom);
+    for (let size = node.f / 3; size > 6; size = Math.floor(size * 0.94)) {
       el.style.fontSize = size + 'px';
+      if (cap.offsetWidth <= w + 0.5 && cap.offsetHeight <= h + 0.5) break;
     }
   }
 }
 
-// A dialog (a panel with the style "dialog", or the closed screen) holds the
-// focus while it is open: what lies behind it is inert, and the focus goes
-// back where it was when it closes.
+// A dialog (a panel styled "dialog", or the closed screen) holds the focus:
+// what lies behind is inert, and the focus goes back when it closes.
 let modal = null, titles = 0;
 function setModal(el) {
   if (modal?.el === el) return;
@@ -223,23 +216,19 @@ function setModal(el) {
     for (const e of modal.behind) e.inert = false;
     const back = modal.opener;
     modal = null;
-    if (back?.isConnected && back.getClientRects().length && !back.closest('[inert]')) back.focus({ preventScroll: true });
+    if (back?.isConnected && back.getClientRects().length) back.focus();
   }
   if (!el) return;
   const behind = [];
   for (let e = el; e !== stage; e = e.parentElement)
     for (const s of e.parentElement.children)
       if (s !== e && s !== interEl && s !== closedEl && !s.inert) { s.inert = true; behind.push(s); }
-  const opener = document.activeElement !== document.body ? document.activeElement : null;
-  modal = { el, behind, opener };
+  modal = { el, behind, opener: document.activeElement };
   el.setAttribute('role', 'dialog');
-  el.setAttribute('aria-modal', 'true');
+  el.setAttribute('aria-modal', true);
   const title = el.querySelector('.card-title');
-  if (title && !el.hasAttribute('aria-label')) {
-    title.id ||= 'qp-title-' + ++titles;
-    el.setAttribute('aria-labelledby', title.id);
-  }
-  [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus({ preventScroll: true });
+  if (title) el.setAttribute('aria-labelledby', title.id ||= 'qp-t' + ++titles);
+  [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus();
 }
 function shownInTree(node) {
   for (let d = node?.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
@@ -360,8 +349,7 @@ function fit() {
   const sideways = angle === 90 || angle === 270;
   const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
   const scale = Math.min(aw / W, ah / H);
-  // Up to a quarter more room each way; past that (a computer's wide
-  // window) the page colour shows at the sides.
+  // A quarter more room at most (past that, a computer's window shows page colour).
   const sw = Math.min(aw / scale, W * 1.25), sh = Math.min(ah / scale, H * 1.25);
   const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
   layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
@@ -395,8 +383,7 @@ function touchEvent(type) {
       const [x, y] = toDesign(t.clientX, t.clientY);
       raw('qp_touch', type, t.identifier, x, y);
     }
-    // Screens that take every touch (touch-action: none) keep the browser's
-    // own gestures out; elsewhere a pinch still zooms.
+    // Only screens that take every touch (touch-action: none) stop a pinch zoom.
     if (e.cancelable && !e.target.closest('button, input, .scroll') && getComputedStyle(e.target).touchAction === 'none')
       e.preventDefault();
   };
@@ -433,7 +420,8 @@ function installInput() {
     for (const h of hooks) if (h.onKey?.(e, down)) { e.preventDefault(); return; }
     const code = e.key === 'Escape' ? 27 : e.key === ' ' ? 32 : 0;
     if (!code) return;
-    if (code === 32 && e.target instanceof HTMLButtonElement) return; // Space presses a button
+    // Space presses a focused button, except where it is the screen's own key.
+    if (code === 32 && e.target instanceof HTMLButtonElement && !world.querySelector('.space-key')) return;
     e.preventDefault();
     raw('qp_key', code, down ? 1 : 0);
   };
@@ -550,7 +538,6 @@ async function main() {
   concentrados.install(host);
   quesoy.install(host);
   papa.install(host);
-  ruleta.install(host);
   interEl.querySelector('.ad-close').addEventListener('click', () => call('qp_close_ad'));
   document.getElementById('again').addEventListener('click', launch);
   launch();

@@ -186,7 +186,6 @@ export const PAPA = {
     P(STAR(20, 20, 19.5, 7, 8, -90), '#ff7a1a', `stroke="#ffb020" stroke-width="1.5" stroke-linejoin="round"`) +
     P(STAR(20, 20, 13, 5.5, 8, -67.5), '#ffe14d') + C(20, 20, 5, '#fff') +
     C(5, 8, 1.8, '#ffe14d') + C(35, 32, 1.6, '#ffe14d') + C(34, 6, 1.3, '#fff'), '0 0 40 40'),
-  // The backdrop covers the whole screen, however tall: cut to fit, not boxed.
   fondo: svg(
     `<rect width="360" height="720" fill="#ff6b2c"/>` +
     P(Array.from({ length: 18 }, (_, i) => {

@@ -42,7 +42,8 @@ void BuildIntro(pf::Scene& s) {
 
 void BuildGame(pf::Scene& s) {
   s.background = kBackground;
-  Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta");
+  // Space is this screen's key (it restarts a spin): it never presses a button here.
+  Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta space-key");
   Label(s, "Titulo", &root, {10, 10, 340, 50}, "Ruleta", 96, "title");
 
   // The wheel: eight wedges, slot k centred k × 45° clockwise from the top.

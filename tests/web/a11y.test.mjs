@@ -5,15 +5,16 @@ import { walk } from './walk.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// axe-core on every screen the walk reaches. The page's policy allows only
-// its own scripts, so this phone lets the checker in; it asks for reduced
-// motion, so that colours are read settled, not halfway through a change.
+// axe-core on every screen the walk reaches, once colour changes have run
+// their course. The page's policy allows only its own scripts, so this
+// phone lets the checker in.
 test('axe-core finds no serious or critical accessibility violation on any screen', async ({ base, phone }) => {
-  const context = await phone({ width: 390, height: 844 }, { bypassCSP: true, reducedMotion: 'reduce' });
+  const context = await phone({ width: 390, height: 844 }, { bypassCSP: true });
   const found = [];
   let screens = 0;
   await walk(context, base, async (screen, page) => {
     screens++;
+    await page.evaluate(() => Promise.all(document.getAnimations().filter((a) => a instanceof CSSTransition).map((a) => a.finished)));
     if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
     const checking = page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }).then((r) =>
       r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
