@@ -396,7 +396,7 @@ void Build(pf::Scene& s) {
   game.FinalImage = &final;
 
   game.instructionsText =
-      &Text(s, "instructionsText", nullptr, {14, 66, 332, 104},
+      &Text(s, "instructionsText", nullptr, {14, 68, 332, 96},
             "Cumplí el reto, tocá ¡Hecho! y pasá el celu.\n¡Al que le explota, toma!", 50, "papa-reto fit");
 
   Object& explode = Button(s, "Explodebutton", nullptr, {272, 436, 76, 76}, "¡BUM!", &camera, "ExplodeButton",

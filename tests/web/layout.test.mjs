@@ -1,4 +1,4 @@
-import { assert } from './helpers.mjs';
+import { assert, open, obj, button, run, toMenu, dismissRateUs } from './helpers.mjs';
 import { walk, SIZES } from './walk.mjs';
 
 // What a phone of this size gets wrong on the open screen: text outside its
@@ -98,4 +98,27 @@ test('every screen fits every phone size: text in its box, tap targets of 44 px,
     await context.close();
   }
   assert.deepEqual(found, [], `${found.length} layout problems:\n${found.join('\n')}`);
+});
+
+test('every La papa challenge fits its card on the smallest phone', async ({ base, phone }) => {
+  const context = await phone({ width: 320, height: 568 });
+  const page = await open(context, base);
+  await toMenu(page);
+  await dismissRateUs(page);
+  await button(page, 'La papa').click();
+  await run(page, 100);
+  await button(page, '¡Prendé la mecha!').click();
+  await run(page, 2500);
+  const seen = new Set(), found = [];
+  for (let i = 0; i < 240; i++) { // the deck holds 222 different ones
+    const text = (await obj(page, 'instructionsText').textContent()).trim();
+    if (!seen.has(text)) {
+      seen.add(text);
+      for (const p of await page.evaluate(problemsOnScreen)) if (p.includes('(instructionsText)')) found.push(p);
+    }
+    await button(page, '¡Hecho!').click();
+    await run(page, 20);
+  }
+  assert.ok(seen.size >= 222 && seen.has('Nombra los meses del año al revés, empezando por diciembre.'), `${seen.size} seen`);
+  assert.deepEqual(found, [], found.join('\n'));
 });
