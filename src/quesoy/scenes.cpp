@@ -101,19 +101,19 @@ void BuildGame(pf::Scene& s) {
   // Introduction: read in the hand, upright.
   Object& intro = Panel(s, "IntroductionPanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.IntroductionPanel = &intro;
-  Label(s, "Categoria", &intro, {20, 18, 320, 28}, "Categoría", 46, "subtitle");
+  Label(s, "Categoria", &intro, {20, 14, 320, 26}, "Categoría", 46, "subtitle");
   words.introductionPanelTitle =
-      &Label(s, "introductionPanelTitle", &intro, {20, 46, 320, 80}, "¿Qué soy?", 96, "title");
-  Object& phone = Sprite(s, "Celu", &intro, {150, 130, 60, 60}, "emoji:📱", "icon");
+      &Label(s, "introductionPanelTitle", &intro, {20, 40, 320, 76}, "¿Qué soy?", 96, "title");
+  Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
-  Label(s, "Indicacion", &intro, {20, 196, 320, 92},
+  Label(s, "Indicacion", &intro, {20, 192, 320, 90},
         "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
         "ponés de costado.",
         46,
         "qs-text");
-  Label(s, "Acierto", &intro, {24, 296, 312, 46}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
+  Label(s, "Acierto", &intro, {24, 294, 312, 46}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
   Label(s, "Paso", &intro, {24, 350, 312, 46}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
-  AddSensorHint(s, intro, {20, 404, 320, 140}, {50, 554, 260, 56},
+  AddSensorHint(s, intro, {20, 408, 320, 136}, {50, 556, 260, 56},
                 "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente. Tocá la mitad "
                 "de arriba si la adivinaste y la de abajo para pasar. Con teclado: → o ← empieza, ↑ la adiviné, "
                 "↓ paso.",
@@ -121,7 +121,7 @@ void BuildGame(pf::Scene& s) {
                 "esta página y recargala. O tocá «Empezar sin sensor» y jugá tocando: la mitad de arriba si la "
                 "adivinaste, la de abajo para pasar.",
                 true);
-  Button(s, "BackButton", &intro, {110, 624, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &intro, {110, 630, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   // Countdown and play: drawn a quarter turn inside the portrait screen, so
   // that with the phone on its side the group reads it upright.
