@@ -350,7 +350,7 @@ function fit() {
   const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
   const scale = Math.min(aw / W, ah / H);
   // A quarter more room at most (past that, a computer's window shows page colour).
-  const sw = Math.min(aw / scale, W * 1.25), sh = Math.min(ah / scale, H * 1.25);
+  const sw = Math.min(Math.ceil(aw / scale), W * 1.25), sh = Math.min(Math.ceil(ah / scale), H * 1.25);
   const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
   layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
   stage.style.width = sw + 'px';
