@@ -81,6 +81,10 @@ export function problemsOnScreen() {
     if (!shown(el)) continue;
     const b = el.getBoundingClientRect(), c = clipOf(el);
     const w = Math.min(b.right, c.right) - Math.max(b.left, c.left), h = Math.min(b.bottom, c.bottom) - Math.max(b.top, c.top);
+    // Cut off by a box around it (a list may scroll it out of sight up or down).
+    const scrolls = !!el.parentElement.closest('.k7');
+    if (b.left < c.left - 1 || b.right > c.right + 1 || (!scrolls && (b.top < c.top - 1 || b.bottom > c.bottom + 1)))
+      out.push(`tap target ${name(el)} is cut off`);
     if (w < 43.95 || h < 43.95) out.push(`tap target ${name(el)} is ${w.toFixed(1)} × ${h.toFixed(1)} px`);
     else if (!onTop(el, (Math.max(b.left, c.left) + Math.min(b.right, c.right)) / 2, (Math.max(b.top, c.top) + Math.min(b.bottom, c.bottom)) / 2))
       out.push(`tap target ${name(el)} is covered`);
