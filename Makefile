@@ -30,7 +30,7 @@ deps:
 	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
 	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
 	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
-	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] || npm install --no-audit --no-fund --silent
+	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] && [ -d node_modules/axe-core ] || npm install --no-audit --no-fund --silent
 
 web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 
