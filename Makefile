@@ -30,7 +30,7 @@ deps:
 	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
 	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
 	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
-	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] || npm install --no-audit --no-fund --silent
+	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] && [ -d node_modules/axe-core ] || npm install --no-audit --no-fund --silent
 
 web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 
@@ -76,12 +76,15 @@ bench: web
 	cmake --build $(BENCHDIR)
 	python3 tools/bench.py
 
-# Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed corpus.
+# Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed
+# corpus, with its dictionary.
+FUZZERS := settings custom text
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQP_FUZZ=ON >/dev/null
-	cmake --build build/fuzz --target settings_fuzz custom_fuzz
-	for t in settings custom; do mkdir -p build/fuzz/corpus-$$t && cp fuzz/corpus/$$t/* build/fuzz/corpus-$$t/ && \
-	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus-$$t || exit 1; done
+	cmake --build build/fuzz --target $(FUZZERS:%=%_fuzz)
+	for t in $(FUZZERS); do mkdir -p build/fuzz/corpus-$$t && cp fuzz/corpus/$$t/* build/fuzz/corpus-$$t/ && \
+	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -dict=fuzz/$$t.dict \
+	    build/fuzz/corpus-$$t || exit 1; done
 
 # The long soak: SOAK_FRAMES frames of random play under ASan and UBSan.
 soak: native

@@ -205,22 +205,19 @@ TEST(QueSoyRundown, EndPanelTurnsToReadUprightForTheEdgeDown) {
 
 TEST(QueSoyReplay, SwitchIsKeptInTheStoreAndOffAtFirst) {
   Headless h;
-  auto open = [&] {
-    h.app().LoadScene("Que soy intro");
-    h.Frame();
-    h.Frame();
+  auto on = [](Headless& app) {
+    app.app().LoadScene("Que soy intro");
+    app.Frame();
+    return app.Find("Grabando").activeSelf();  // the switch's mark (the page's "pressed")
   };
-  open();
-  pf::Object& sw = h.Find("GrabarRonda");
-  EXPECT_EQ(sw.style(), "btn qs-switch");
+  EXPECT_FALSE(on(h));
   h.Tap("GrabarRonda");
   EXPECT_EQ(h.store().GetInt(quesoy::kRecordKey), 1);
-  EXPECT_EQ(sw.style(), "btn qs-switch on");
+  EXPECT_TRUE(h.Find("Grabando").activeSelf());
   h.Relaunch();
-  open();
-  EXPECT_EQ(h.Find("GrabarRonda").style(), "btn qs-switch on");
+  EXPECT_TRUE(on(h));
   h.Tap("GrabarRonda");
-  EXPECT_EQ(h.Find("GrabarRonda").style(), "btn qs-switch");
+  EXPECT_FALSE(h.Find("Grabando").activeSelf());
   EXPECT_EQ(h.store().GetInt(quesoy::kRecordKey), 0);
 
   // A store that cannot be read: the switch still turns for this run, and
@@ -229,11 +226,9 @@ TEST(QueSoyReplay, SwitchIsKeptInTheStoreAndOffAtFirst) {
   broken.values[quesoy::kRecordKey] = "1";
   broken.failReads = true;
   Headless b(&broken);
-  b.app().LoadScene("Que soy intro");
-  b.Frame();
-  EXPECT_EQ(b.Find("GrabarRonda").style(), "btn qs-switch");
+  EXPECT_FALSE(on(b));
   b.Tap("GrabarRonda");
-  EXPECT_EQ(b.Find("GrabarRonda").style(), "btn qs-switch on");
+  EXPECT_TRUE(b.Find("Grabando").activeSelf());
   EXPECT_EQ(broken.values[quesoy::kRecordKey], "1");
 }
 
@@ -241,7 +236,7 @@ TEST(QueSoyReplay, RecordedRoundWaitsForTheCameraAndHandsOverTheTimings) {
   Game g(true);
   g.Reading(100, 0, 0);
   g.Frames(120);  // the prompt is up: the countdown waits
-  EXPECT_EQ(g.h.device.requests, std::vector<std::string>{"camera-open"});
+  EXPECT_EQ(g.h.device.requests, std::vector<std::string>{"camera-open"});  // once
   EXPECT_EQ(g.camera(), Camera::Opening);
   EXPECT_EQ(g.tilt().timer, 3);
   EXPECT_TRUE(g.h.Find("EsperandoCamara").activeInHierarchy());

@@ -52,7 +52,7 @@ class QSIntro : public pf::Component {
  public:
   pf::Object* canvas = nullptr;       // the category layer
   pf::Object* canvasIntro = nullptr;  // the introduction layer
-  pf::Object* recordSwitch = nullptr; // "Grabar la ronda", kept in the settings store
+  pf::Object* recordTick = nullptr;   // shown while "Grabar la ronda" is on (kept in the settings store)
 
   void Start() override { ShowSwitch(); }
   void Update() override;
@@ -215,6 +215,7 @@ class SensorHint : public pf::Component {
   pf::Object* permissionButton = nullptr;  // "Activar sensores"
   pf::Object* fallbackButton = nullptr;    // optional: a start without the sensor
   std::string missingText;                 // what to say when there is no sensor
+  std::string refusedText;                 // ... and when the player did not allow it
 
   void Start() override { Refresh(); }
   void Update() override { Refresh(); }

@@ -18,10 +18,11 @@ Object& Screen(pf::Scene& s, const char* name) {
 // The sensor line with its permission button (and, if given, the start
 // without the sensor), on `layer`.
 SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, const char* missing,
-                          bool fallback) {
+                          const char* refused, bool fallback) {
   auto& hint = layer.Add<SensorHint>();
   hint.missingText = missing;
-  hint.status = &Label(s, "EstadoSensor", &layer, text, "", 40, "qs-sensor");
+  hint.refusedText = refused;
+  hint.status = &Label(s, "EstadoSensor", &layer, text, "", 46, "qs-sensor");
   hint.permissionButton =
       &Button(s, "ActivarSensores", &layer, button, "Activar sensores", &layer, "ActivarSensores", "btn qs-sensor-btn");
   if (fallback)
@@ -36,34 +37,34 @@ void BuildIntro(pf::Scene& s) {
 
   Object& first = Panel(s, "canvasIntro", &root, {0, 0, 360, 720});
   intro.canvasIntro = &first;
-  Sprite(s, "Icono", &first, {150, 12, 60, 56}, "emoji:🤔", "icon");
-  Label(s, "Titulo", &first, {10, 66, 340, 56}, "¿Qué soy?", 114, "title");
-  Label(s, "Bajada", &first, {20, 120, 320, 34}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
-  Object& how = Panel(s, "ComoSeJuega", &first, {16, 160, 328, 252}, "card qs-how");
+  Label(s, "Titulo", &first, {10, 10, 340, 52}, "¿Qué soy? 🤔", 114, "title");
+  Label(s, "Bajada", &first, {20, 62, 320, 40}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
+  Object& how = Panel(s, "ComoSeJuega", &first, {16, 108, 328, 232}, "card qs-how");
   const char* steps[] = {
       "📱 Uno se pone el celu en la frente, de costado, con la pantalla mirando al grupo.",
       "🗣️ Los demás le describen la palabra sin decirla.",
       "⬆️ ¿La adivinaste? Pantalla al techo. ⬇️ ¿Pasás? Pantalla al piso. Y derecho otra vez.",
       "🍻 Tenés 60 segundos. Arrancás con 10 tragos y cada acierto te saca uno.",
   };
-  float top = 6;
+  float top = 4;
   for (const char* step : steps) {
-    Label(s, "Paso", &how, {14, top, 300, 58}, step, 42, "qs-step");
-    top += 60;
+    Label(s, "Paso", &how, {12, top, 304, 56}, step, 46, "qs-step");
+    top += 56;
   }
-  intro.recordSwitch = &Button(s, "GrabarRonda", &first, {28, 420, 304, 52}, "Grabar la ronda", &root, "GrabarRonda",
-                               "btn qs-switch");
-  Object& record = *intro.recordSwitch;
-  Sprite(s, "Icono", &record, {14, 8, 36, 36}, "emoji:🎥", "icon");
-  Label(s, "GrabarNota", &first, {24, 474, 312, 32},
-        "La cámara de adelante filma al grupo mientras adivinás. El video no sale del celu.", 36, "subtitle");
-  AddSensorHint(s, first, {20, 508, 320, 48}, {50, 558, 260, 48},
-                "No encontramos el sensor de movimiento (la compu no tiene, y el celu lo da solo con https). "
-                "Igual se juega: con las flechas del teclado o tocando la pantalla.",
+  Object& record = Button(s, "GrabarRonda", &first, {28, 348, 304, 56}, "Grabar la ronda", &root, "GrabarRonda",
+                          "btn qs-switch");
+  Sprite(s, "Icono", &record, {14, 10, 36, 36}, "emoji:🎥", "icon");
+  intro.recordTick = &Sprite(s, "Grabando", &record, {236, 14, 54, 28}, "", "tick");  // shown while on
+  Label(s, "GrabarNota", &first, {20, 406, 320, 24}, "El video queda en este celu.", 46, "subtitle");
+  AddSensorHint(s, first, {20, 434, 320, 100}, {50, 536, 260, 56},
+                "Acá no hay sensor de movimiento (la compu no tiene, y el celu lo da solo con https). Igual se "
+                "juega: con las flechas del teclado o tocando la pantalla.",
+                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
+                "esta página y recargala. Igual se juega tocando la pantalla.",
                 false);
-  Button(s, "ComenzarButton", &first, {28, 610, 304, 54}, "Elegir categoría", &root, "ComenzarButton",
+  Button(s, "ComenzarButton", &first, {28, 598, 304, 56}, "Elegir categoría", &root, "ComenzarButton",
          "btn primary big");
-  Button(s, "BackButton", &first, {110, 668, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &first, {110, 660, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
   intro.canvas = &choice;
@@ -90,7 +91,7 @@ void BuildIntro(pf::Scene& s) {
     b.SetFontSize(50);
     Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
   }
-  Button(s, "BackButton", &choice, {110, 600, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &choice, {110, 600, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildGame(pf::Scene& s) {
@@ -106,31 +107,34 @@ void BuildGame(pf::Scene& s) {
   // Introduction: read in the hand, upright.
   Object& intro = Panel(s, "IntroductionPanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.IntroductionPanel = &intro;
-  Label(s, "Categoria", &intro, {20, 36, 320, 30}, "Categoría", 42, "subtitle");
+  Label(s, "Categoria", &intro, {20, 14, 320, 26}, "Categoría", 46, "subtitle");
   words.introductionPanelTitle =
-      &Label(s, "introductionPanelTitle", &intro, {20, 66, 320, 84}, "¿Qué soy?", 96, "title");
-  Object& phone = Sprite(s, "Celu", &intro, {140, 158, 80, 80}, "emoji:📱", "icon");
+      &Label(s, "introductionPanelTitle", &intro, {20, 40, 320, 76}, "¿Qué soy?", 96, "title");
+  Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
   recorder.phoneIcon = &phone;
-  recorder.notice = &Label(s, "AvisoCamara", &intro, {24, 156, 312, 84}, "", 42, "qs-sensor missing");
+  recorder.notice = &Label(s, "AvisoCamara", &intro, {20, 120, 320, 66}, "", 46, "qs-sensor missing");
   recorder.notice->SetActive(false);
-  Label(s, "Indicacion", &intro, {24, 246, 312, 84},
+  Label(s, "Indicacion", &intro, {20, 192, 320, 90},
         "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
         "ponés de costado.",
         46,
         "qs-text");
-  Label(s, "Acierto", &intro, {24, 338, 312, 48}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
-  Label(s, "Paso", &intro, {24, 394, 312, 48}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
-  AddSensorHint(s, intro, {24, 452, 312, 104}, {50, 566, 260, 56},
+  Label(s, "Acierto", &intro, {24, 294, 312, 46}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
+  Label(s, "Paso", &intro, {24, 350, 312, 46}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
+  AddSensorHint(s, intro, {20, 408, 320, 136}, {50, 556, 260, 56},
                 "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente. Tocá la mitad "
                 "de arriba si la adivinaste y la de abajo para pasar. Con teclado: → o ← empieza, ↑ la adiviné, "
                 "↓ paso.",
+                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
+                "esta página y recargala. O tocá «Empezar sin sensor» y jugá tocando: la mitad de arriba si la "
+                "adivinaste, la de abajo para pasar.",
                 true);
-  Button(s, "BackButton", &intro, {110, 640, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &intro, {110, 630, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   // Countdown and play: drawn a quarter turn inside the portrait screen, so
   // that with the phone on its side the group reads it upright.
-  Object& game = Panel(s, "InGamePanel", &root, {0, 0, 360, 720});
+  Object& game = Panel(s, "InGamePanel", &root, {0, 0, 360, 720}, "qs-play");
   tilt.InGamePanel = &game;
   game.SetActive(false);
   Object& turned = Panel(s, "Contenido", &game, {-180, 180, 720, 360});
@@ -146,7 +150,7 @@ void BuildGame(pf::Scene& s) {
   Object& shown = Panel(s, "IngameText", &turned, {0, 0, 720, 360});
   tilt.IngameText = &shown;
   tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
-  words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word");
+  words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word fit");
 
   // End of the round: the drinks, the words of the round and the replay.
   // Every item has a place upright (360 x 720) and one sideways (720 x 360,
@@ -162,27 +166,28 @@ void BuildGame(pf::Scene& s) {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;
   };
-  spot(Label(s, "Fin", &content, {20, 24, 320, 48}, "¡Se terminó la ronda!", 72, "title"), {16, 14, 340, 46});
-  words.EndGameText = &spot(Label(s, "EndGameText", &content, {24, 76, 312, 84}, "", 96, "qs-result"), {16, 62, 340, 84});
-  summary.title = &spot(Label(s, "Adivinaste", &content, {24, 166, 312, 34}, "", 60, "qs-tally"), {372, 10, 332, 36});
-  Object& list = spot(Panel(s, "Palabras", &content, {24, 204, 312, 292}, "scroll qs-list"), {372, 50, 332, 296});
+  spot(Label(s, "Fin", &content, {20, 14, 320, 46}, "¡Se terminó la ronda!", 72, "title"), {16, 6, 340, 44});
+  words.EndGameText =
+      &spot(Label(s, "EndGameText", &content, {24, 60, 312, 100}, "", 90, "qs-result fit"), {16, 50, 340, 96});
+  summary.title = &spot(Label(s, "Adivinaste", &content, {24, 162, 312, 32}, "", 60, "qs-tally"), {372, 8, 332, 36});
+  Object& list = spot(Panel(s, "Palabras", &content, {24, 196, 312, 280}, "scroll qs-list"), {372, 48, 332, 302});
   list.SetKind(pf::Kind::Scroll);
   summary.list = &list;
-  summary.replayRoom = 62;
-  summary.rows = &Panel(s, "Filas", &list, {0, 0, 312, 292});
+  summary.replayRoom = 64;
+  summary.rows = &Panel(s, "Filas", &list, {0, 0, 312, 280});
   summary.rows->SetLayout(pf::Layout::Vertical, 18);
   summary.rowTemplate = &Label(s, "Palabra", &list, {0, 0, 312, 40}, "", 50, "qs-row");
   summary.rowTemplate->SetActive(false);
-  recorder.watchButton = &spot(Button(s, "VerRepeticion", &content, {40, 506, 280, 50}, "Ver repetición", &root,
+  recorder.watchButton = &spot(Button(s, "VerRepeticion", &content, {40, 484, 280, 56}, "Ver repetición", &root,
                                       "VerRepeticion", "btn qs-replay-btn"),
-                               {46, 154, 280, 50});
+                               {46, 150, 280, 56});
   recorder.watchButton->SetActive(false);
-  spot(Button(s, "NextTurn", &content, {40, 566, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
-       {46, 212, 280, 58});
-  spot(Label(s, "Pasalo", &content, {24, 632, 312, 26}, "Pasale el celu al que sigue.", 40, "subtitle"),
-       {16, 274, 340, 26});
-  spot(Button(s, "BackButton", &content, {60, 662, 240, 50}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
-       {66, 302, 240, 50});
+  spot(Button(s, "NextTurn", &content, {40, 548, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
+       {46, 210, 280, 58});
+  spot(Label(s, "Pasalo", &content, {24, 612, 312, 30}, "Pasale el celu al que sigue.", 48, "subtitle"),
+       {16, 268, 340, 28});
+  spot(Button(s, "BackButton", &content, {60, 646, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
+       {66, 298, 240, 56});
 }
 
 }  // namespace
