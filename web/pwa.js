@@ -31,7 +31,7 @@ const [installBtn, shareBtn, updateCard, hintCard, toast] = layer.children;
 
 let offer = null;   // the browser's install prompt, kept for our button
 let waiting = null; // a new build, installed, waiting to take over
-let updating = false, hintClosed = false;
+let updating = false, swapped = false, hintClosed = false;
 const standalone = matchMedia('(display-mode: standalone)');
 const installed = () => standalone.matches || navigator.standalone === true;
 try { hintClosed = localStorage.getItem('pwa.iosHint') === 'closed'; } catch { /* storage off: shown until closed */ }
@@ -42,7 +42,7 @@ function show() {
   const popup = stage.querySelector('[data-object="RateUsPopUp"]');
   if (!layer.isConnected || layer.nextSibling !== popup) (popup ? popup.before(layer) : document.getElementById('world').append(layer));
   installBtn.hidden = !offer || installed();
-  updateCard.hidden = !waiting;
+  updateCard.hidden = !waiting && !swapped;
   hintCard.hidden = !!waiting || !IOS || installed() || hintClosed;
 }
 new MutationObserver(show).observe(stage, { attributes: true, attributeFilter: ['data-scene'] });
@@ -71,9 +71,17 @@ if ('serviceWorker' in navigator) {
     document.addEventListener('visibilitychange', () => document.hidden || reg.update().catch(() => {}));
     check();
   });
-  navigator.serviceWorker.addEventListener('controllerchange', () => updating && location.reload());
+  // Another page took the new build: this one runs on, whole, and moves
+  // to it with a reload when the player says so.
+  let controlled = !!navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (updating) location.reload();
+    else if (controlled) { swapped = true; show(); }
+    controlled = true;
+  });
 }
 updateCard.querySelector('button').onclick = (e) => {
+  if (swapped) return location.reload();
   if (!waiting || updating) return;
   updating = true;
   e.target.disabled = true;

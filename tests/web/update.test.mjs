@@ -99,6 +99,17 @@ test('a waiting build is offered on the menu only; Actualizar moves the page ont
     assert.ok(await notice.isVisible(), 'the menu offers the new build');
     assert.equal(await page.locator('meta[name="build"]').count(), 0, 'still the old build');
 
+    // A second page of the old build, on its menu too.
+    const other = await context.newPage();
+    await other.clock.install();
+    await other.goto(base + '?adload=0.5&adfail=0');
+    await other.waitForFunction(() => window.__qp);
+    await toMenu(other);
+    await dismissRateUs(other);
+    assert.ok(await other.getByText('Hay una versión nueva').isVisible(), 'every open menu offers it');
+
+    const before = await page.evaluate(() => ({ ...localStorage }));
+    assert.equal(before.Personalizados, stored.Personalizados);
     const reloaded = page.waitForEvent('load');
     await button(page, 'Actualizar').click();
     await reloaded;
@@ -108,10 +119,18 @@ test('a waiting build is offered on the menu only; Actualizar moves the page ont
     assert.equal(await page.locator('meta[name="build"]').count(), 1, 'the page is the new build');
     assert.deepEqual(await page.evaluate(() => caches.keys()), ['quepinta-next-build']);
     const now = await page.evaluate(() => ({ ...localStorage }));
-    assert.deepEqual({ ...now, LaunchCount: undefined }, { ...stored, LaunchCount: undefined }, 'stored data kept');
-    assert.equal(+now.LaunchCount, +stored.LaunchCount + 1, 'the reload counts as a launch');
+    assert.deepEqual({ ...now, LaunchCount: undefined }, { ...before, LaunchCount: undefined }, 'stored data kept');
+    assert.equal(+now.LaunchCount, +before.LaunchCount + 1, 'the reload counts as a launch');
     await toMenu(page);
     assert.ok(await notice.isHidden(), 'nothing left to offer');
+
+    // The other page runs on the old build until its player moves it over.
+    assert.equal(await other.locator('meta[name="build"]').count(), 0, 'the other page was left alone');
+    assert.ok(await other.getByText('Hay una versión nueva').isVisible(), 'and still offers the new build');
+    const otherReloaded = other.waitForEvent('load');
+    await button(other, 'Actualizar').click();
+    await otherReloaded;
+    assert.equal(await other.locator('meta[name="build"]').count(), 1, 'the other page is on the new build');
   } finally {
     for (const [f, text] of files) writeFileSync(f, text);
   }
