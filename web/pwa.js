@@ -19,11 +19,11 @@ const PHONE = '<svg viewBox="0 0 60 100" class="pwa-phone" aria-hidden="true"><r
 const layer = document.createElement('div');
 layer.id = 'pwa';
 layer.innerHTML = // fixed markup of ours, never anything players typed
-  `<button type="button" class="pwa-tile" id="pwa-install" hidden>${ADD}Instalar</button>` +
-  `<button type="button" class="pwa-tile" id="pwa-share" aria-label="Invitá a tus amigos">${SHARE}Invitá</button>` +
-  '<div class="pwa-card" id="pwa-update" role="status" hidden><div><b>Hay una versión nueva</b>' +
-  '<p>Tus frases y ajustes quedan como están.</p></div><button type="button" class="pwa-go">Actualizar</button></div>' +
-  `<div class="pwa-card" id="pwa-hint" role="note" hidden>${PHONE}<div><b>Tenela como app</b>` +
+  `<button type="button" class="btn ghost pwa-tile" id="pwa-install" hidden>${ADD}Instalar</button>` +
+  `<button type="button" class="btn ghost pwa-tile" id="pwa-share" aria-label="Invitá a tus amigos">${SHARE}Invitá</button>` +
+  '<div class="card pwa-card" id="pwa-update" role="status" hidden><div><b>Hay una versión nueva</b>' +
+  '<p>Tus frases y ajustes quedan como están.</p></div><button type="button" class="btn primary pwa-go">Actualizar</button></div>' +
+  `<div class="card pwa-card" id="pwa-hint" role="note" hidden>${PHONE}<div><b>Tenela como app</b>` +
   `<p>En Safari tocá <i>${SHARE}</i> y después <i>«Agregar a inicio» ${ADD}.</i> Anda sin internet.</p></div>` +
   '<button type="button" class="pwa-x" aria-label="Cerrar aviso">✕</button></div>' +
   '<div class="pwa-toast" role="status" hidden></div>';
