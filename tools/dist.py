@@ -23,7 +23,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 LIST = json.loads((ROOT / "tools" / "site-headers.json").read_text(encoding="utf-8"))
 TEXT = {".html", ".js", ".css", ".webmanifest", ".svg", ".json"}
-REF = re.compile(r"""(["'])((?:\./)?[A-Za-z0-9_\-][A-Za-z0-9_\-./]*\.[a-z0-9]+)\1""")
+# A quoted (or CSS url()) relative address of a file: "x.js", './x.js', `../x.css`, url(x.png).
+REF = re.compile(r"""(["'`(])((?:\.\.?/)*[A-Za-z0-9_\-][A-Za-z0-9_\-./]*\.[a-z0-9]+)(?=["'`)])""")
 
 
 def fail(message):
@@ -57,7 +58,9 @@ def stamp_names(out, fresh):
             if target not in names or target == rel:
                 return m.group(0)
             new = posixpath.relpath(names[target], posixpath.dirname(rel) or ".")
-            return m.group(1) + ("./" if m.group(2).startswith("./") else "") + new + m.group(1)
+            if m.group(2).startswith("./") and not new.startswith("."):
+                new = "./" + new
+            return m.group(1) + new
         path.write_text(REF.sub(swap, path.read_text(encoding="utf-8")), encoding="utf-8")
 
     visiting = set()
