@@ -17,6 +17,18 @@ const world = document.getElementById('world');
 const bannerEl = document.getElementById('ad-banner');
 const interEl = document.getElementById('ad-interstitial');
 const closedEl = document.getElementById('closed');
+const viewportEl = document.getElementById('viewport');
+
+// The page paints its splash with inline styles alone; the game's styles load
+// beside the WebAssembly, and the first frame waits for both.
+const styles = ['style.css', 'games/papa.css', 'games/concentrados.css', 'games/ruleta.css', 'games/quesoy.css', 'pwa.css']
+  .map((href) => new Promise((done) => {
+    const link = document.createElement('link');
+    link.rel = 'stylesheet';
+    link.href = href;
+    link.onload = link.onerror = done;
+    document.head.append(link);
+  }));
 
 let core = null;
 const nodes = new Map(); // object id -> { el, cap, data }
@@ -252,7 +264,8 @@ function render(json) {
     stage.dataset.scene = r.s;
     document.body.style.background = r.bg;
     stage.style.background = r.bg;
-    document.getElementById('boot')?.remove();
+    if (r.s !== 'Splash') { document.getElementById('boot')?.remove(); viewportEl.classList.remove('booting'); }
+    if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
     for (const o of r.o) {
       const node = makeNode(o);
       nodes.set(o.i, node);
@@ -548,7 +561,7 @@ const host = {
 
 async function main() {
   fit();
-  core = await createModule();
+  [core] = await Promise.all([createModule(), ...styles]);
   installInput();
   concentrados.install(host);
   quesoy.install(host);

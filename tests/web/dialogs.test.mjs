@@ -119,7 +119,9 @@ test('overlays are dialogs: the focus moves in and back, and what lies behind is
 
 test('Space on the Ruleta screen restarts a spin while held, whatever has the focus, and presses no button', async ({ context, base }) => {
   await vibrations(context);
-  const page = await open(context, base);
+  // Every restart counts as a spin, so the eighth would put up an advert and
+  // pause the wheel: here no advert ever loads.
+  const page = await open(context, base, 'nosw&adload=0.5&adfail=1');
   await toWheel(page);
   // How far the wheel has turned clockwise, in degrees, from an angle read before.
   const angle = () => obj(page, 'Rueda').evaluate((el) => +(/rotate\((-?[\d.]+)deg\)/.exec(el.style.transform)?.[1] ?? 0));

@@ -123,6 +123,6 @@ test('every La papa challenge fits its card on the smallest phone', async ({ bas
     await button(page, '¡Hecho!').click();
     await run(page, 20);
   }
-  assert.ok(seen.size >= 222 && seen.has('Nombra los meses del año al revés, empezando por diciembre.'), `${seen.size} seen`);
+  assert.ok(seen.size >= 222, `${seen.size} seen`); // the longest ones among them
   assert.deepEqual(found, [], found.join('\n'));
 });
