@@ -1,7 +1,7 @@
 // A walk through every screen the game can show, for checks that hold on
 // all of them (layout, accessibility) and for screenshots. `visit(name,
 // page)` runs at each screen once it has settled.
-import { open, scene, obj, button, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { open, scene, obj, button, run, toMenu, dismissRateUs, until } from './helpers.mjs';
 
 export const SIZES = [[320, 568], [360, 640], [390, 844], [412, 915], [430, 932]];
 
@@ -123,6 +123,33 @@ export async function walk(context, base, visit) {
   await at('quesoy-word');
   await skip(page, 61000);
   await at('quesoy-end');
+  // Held sideways (as a sensor reads it), the end turns to read upright.
+  await page.evaluate(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion',
+    { accelerationIncludingGravity: { x: -9.81, y: 0, z: 0 }, interval: 16 })));
+  await run(page, 100);
+  await at('quesoy-end-sideways');
+  // A recorded round (the browser's fake camera): the switch on, the end
+  // with its replay, the replay playing.
+  await reopen(page);
+  await tap(page, 'Que soy', 200);
+  await tap(page, 'Grabar la ronda');
+  await at('quesoy-intro-record');
+  await tap(page, 'Elegir categoría');
+  await tap(page, 'Animales', 200);
+  await page.keyboard.press('ArrowRight');
+  await until(page, () => obj(page, 'InGameText').isVisible(), { max: 10000 });
+  for (const key of ['ArrowUp', 'ArrowDown', 'ArrowUp']) {
+    await page.keyboard.down(key);
+    await run(page, 100);
+    await page.keyboard.up(key);
+    await run(page, 100);
+  }
+  await skip(page, 61000);
+  await until(page, () => button(page, 'Ver repetición').isVisible(), { max: 10000 });
+  await at('quesoy-end-recorded');
+  await tap(page, 'Ver repetición', 300);
+  await at('quesoy-replay');
+  await tap(page, 'Cerrar');
   await reopen(page);
   await tap(page, 'Que soy', 200);
   await tap(page, 'Activar sensores', 2000);
