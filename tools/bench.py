@@ -85,9 +85,23 @@ def lighthouse(runs=3):
     return {k: (med(v) if k != "errored" else v[0]) for k, v in figures.items()}
 
 
+def screens_opening():
+    port = random.randint(8900, 9200)
+    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.7)
+    try:
+        out = subprocess.run(["node", str(ROOT / "tools" / "bench-open.mjs"), f"http://127.0.0.1:{port}/", "5"],
+                             capture_output=True, text=True, check=True).stdout
+        return json.loads(out.strip().splitlines()[-1])
+    finally:
+        server.terminate()
+
+
 def main():
     sizes = site_sizes()
     lh = lighthouse()
+    opening = screens_opening()
     nat = native()
     web = browser()
     rows = [("what", "measured", "budget")]
@@ -110,6 +124,9 @@ def main():
                      f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
                      f"work median {g['medianWorkMs']} ms, "
                      f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
+    for screen, o in opening.items():
+        rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
+                     f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))
     rows.append(("load average while measured", " ".join(f"{x:.2f}" for x in os.getloadavg()), ""))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):
