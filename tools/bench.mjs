@@ -1,12 +1,18 @@
 // Browser side of `make bench`: first paint, wasm memory and, with the CPU
 // slowed down 4×, how the frames of each game hold up while it is played.
+// Also the page's memory through one 60 s round of Que soy, recorded by the
+// (fake) front camera and not.
 // Prints one JSON object. Usage: node tools/bench.mjs BASE_URL [seconds per game] [game]
 import { chromium } from 'playwright-core';
+import { readFileSync } from 'node:fs';
 
 const base = process.argv[2] || 'http://127.0.0.1:8080/';
 const seconds = +(process.argv[3] || 30);
 const only = process.argv[4];
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'], // a camera for recorded rounds
+});
 const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 const out = {};
 
@@ -84,8 +90,9 @@ const games = {
       await sleep(500);
     }
   },
-  'Que soy': async (page, end) => {
+  'Que soy': async (page, end, record = false) => {
     await click(page, 'Que soy'); await sleep(300);
+    if (record) { await click(page, 'Grabar la ronda'); await sleep(300); }
     await click(page, 'Elegir categoría'); await sleep(300);
     await click(page, 'Animales'); await sleep(500);
     while (Date.now() < end) {
@@ -100,6 +107,7 @@ const games = {
       await closeAd(page);
     }
   },
+  'Que soy, recorded': (page, end) => games['Que soy'](page, end, true),
 };
 
 const pct = (a, p) => (a.length ? a[Math.min(a.length - 1, Math.floor(a.length * p))] : 0);
@@ -130,6 +138,61 @@ for (const [name, play] of Object.entries(games)) {
   };
   out.wasmBytes = Math.max(out.wasmBytes || 0, await page.evaluate(() => window.__qp.memory()));
   await context.close();
+}
+
+// ---- Memory through one 60 s round of Que soy, unrecorded and recorded -------------
+// Resident memory of the page's renderer and of the browser process (which
+// keeps the recorded video's data), the JavaScript heap, and the video's size.
+const rss = (pid) => {
+  try { return +readFileSync(`/proc/${pid}/status`, 'utf8').match(/VmRSS:\s+(\d+)/)[1] * 1024; } catch { return 0; }
+};
+async function processes() {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  return processInfo;
+}
+if (!only || only === 'memory') {
+  out.memory = {};
+  for (const record of [false, true]) {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => { // the recorded video's size, as the page makes it
+      const make = URL.createObjectURL;
+      URL.createObjectURL = (b) => { window.__videoBytes = b.size; return make(b); };
+    });
+    const page = await context.newPage();
+    await page.goto(base + '?nosw&adload=0.8&adfail=0');
+    await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await click(page, 'Que soy'); await sleep(300);
+    if (record) { await click(page, 'Grabar la ronda'); await sleep(300); }
+    await click(page, 'Elegir categoría'); await sleep(300);
+    await click(page, 'Animales'); await sleep(500);
+    const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => p.id);
+    const browserPid = (await processes()).find((p) => p.type === 'browser').id;
+    const base0 = { renderer: Math.max(...renderers.map(rss)), browser: rss(browserPid) };
+    const peak = { renderer: 0, browser: 0, heap: 0 };
+    await page.keyboard.down('ArrowRight'); await sleep(300); await page.keyboard.up('ArrowRight');
+    for (let t = 0, k = 0; t < 700 && !(await visible(page, 'EndGamePanel')); t++) {
+      if (t % 40 === 39 && k++ < 12) { // an answer every 4 s, six guessed and six passed
+        const key = k % 2 ? 'ArrowUp' : 'ArrowDown';
+        await page.keyboard.down(key); await sleep(200); await page.keyboard.up(key);
+      }
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      peak.heap = Math.max(peak.heap, metrics.find((m) => m.name === 'JSHeapUsedSize').value);
+      peak.renderer = Math.max(peak.renderer, ...renderers.map(rss));
+      peak.browser = Math.max(peak.browser, rss(browserPid));
+      await sleep(100);
+    }
+    for (let t = 0; record && t < 50 && !(await visible(page, 'VerRepeticion')); t++) await sleep(100);
+    const video = await page.evaluate(() => window.__videoBytes || 0);
+    out.memory[record ? 'recorded' : 'unrecorded'] = {
+      rendererPeakBytes: peak.renderer, rendererBeforeBytes: base0.renderer,
+      browserGrowthBytes: peak.browser - base0.browser, heapPeakBytes: peak.heap, videoBytes: video,
+    };
+    await context.close();
+  }
 }
 
 await browser.close();

@@ -127,6 +127,12 @@ def main():
     for screen, o in opening.items():
         rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
                      f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))
+    mb = lambda b: f"{b / 1048576:.1f} MB"
+    for name, m in web.get("memory", {}).items():
+        rows.append((f"browser: Que soy 60 s round, {name}",
+                     f"page renderer peak {mb(m['rendererPeakBytes'])} (from {mb(m['rendererBeforeBytes'])}), "
+                     f"browser process +{mb(m['browserGrowthBytes'])}, JS heap peak {mb(m['heapPeakBytes'])}"
+                     + (f", video {mb(m['videoBytes'])}" if m['videoBytes'] else ""), ""))
     rows.append(("load average while measured", " ".join(f"{x:.2f}" for x in os.getloadavg()), ""))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):

@@ -5,6 +5,7 @@ import createModule from './quepinta.js';
 import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
 import * as quesoy from './games/quesoy.js';
+import * as replay from './games/replay.js';
 import * as papa from './games/papa.js';
 
 const W = 360, H = 720;
@@ -466,6 +467,7 @@ function installInput() {
   history.replaceState({ qp: 'base' }, '');
   history.pushState({ qp: 'game' }, '');
   window.addEventListener('popstate', () => {
+    if (hooks.some((h) => h.onBack?.())) { history.pushState({ qp: 'game' }, ''); return; } // the page's own layer closes
     raw('qp_key', 27, 1);
     raw('qp_key', 27, 0);
     history.pushState({ qp: 'game' }, '');
@@ -557,6 +559,7 @@ const host = {
   get scene() { return sceneInfo.s; },
   touch: (type, id, x, y) => raw('qp_touch', type, id, x, y),
   accel: (x, y, z) => raw('qp_accel', x, y, z),
+  camera: (state) => raw('qp_camera', state),
   key: (code, down) => raw('qp_key', code, down ? 1 : 0),
   element: (name) => world.querySelector(`[data-object="${CSS.escape(name)}"]`),
   centerOf,
@@ -571,6 +574,7 @@ async function main() {
   installInput();
   concentrados.install(host);
   quesoy.install(host);
+  replay.install(host);
   papa.install(host);
   interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad'); });
   document.getElementById('again').addEventListener('click', launch);

@@ -15,14 +15,18 @@ Headless::Headless(pf::Settings* store, uint64_t seed) : table_(game::Scenes()) 
   app_ = std::make_unique<pf::App>(table_, device, *store_, ads, seed);
 }
 
-void Headless::Frame(double seconds) { app_->Frame(seconds); }
+void Headless::Frame(double seconds) {
+  auto& camera = app_->input().camera;
+  if (cameraAnswer && camera == pf::Input::Camera::Opening) camera = *cameraAnswer;
+  app_->Frame(seconds);
+}
 
 void Headless::RunFor(double seconds, double step) {
-  for (double t = 0; t < seconds - 1e-9; t += step) app_->Frame(step);
+  for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
 }
 
 bool Headless::RunUntilScene(const std::string& name, double seconds) {
-  for (double t = 0; t < seconds && scene() != name; t += 1.0 / 60) app_->Frame(1.0 / 60);
+  for (double t = 0; t < seconds && scene() != name; t += 1.0 / 60) Frame(1.0 / 60);
   return scene() == name;
 }
 

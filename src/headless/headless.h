@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ class RecordingDevice : public pf::Device {
   int keepAwake = 0;
   int quits = 0;
   std::vector<std::string> requests;
+  std::vector<std::string> requestTexts;  // the text of each request
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
   void KeepAwake() override { ++keepAwake; }
   void Quit() override { ++quits; }
-  void HostRequest(const std::string& what) override { requests.push_back(what); }
+  void HostRequest(const std::string& what, const std::string& text) override {
+    requests.push_back(what);
+    requestTexts.push_back(text);
+  }
 };
 
 class Headless {
@@ -33,6 +38,9 @@ class Headless {
   pf::Settings& store() { return *store_; }
   RecordingDevice device;
   pf::HouseAds ads;
+  // How this host answers a request to open the camera, at the next frame:
+  // by default it has none. Empty: the test answers itself.
+  std::optional<pf::Input::Camera> cameraAnswer = pf::Input::Camera::Missing;
 
   void Frame(double seconds = 1.0 / 60);
   void RunFor(double seconds, double step = 1.0 / 60);

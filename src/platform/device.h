@@ -15,8 +15,8 @@ class Device {
   virtual void KeepAwake() = 0;  // the display never sleeps from now on
   virtual void Quit() = 0;
   // Asks the host for something only it can do (e.g. "motion-permission",
-  // which must be asked from the player's tap).
-  virtual void HostRequest(const std::string& /*what*/) {}
+  // which must be asked from the player's tap), with a text if it needs one.
+  virtual void HostRequest(const std::string& /*what*/, const std::string& /*text*/ = "") {}
 };
 
 }  // namespace pf

@@ -55,6 +55,12 @@ class Input {
   enum class Motion : uint8_t { Unknown, Available, NeedsPermission, Missing, Refused };
   Motion motion = Motion::Unknown;
 
+  // The front camera, for a round recorded on the phone. The game asks the
+  // host to open it (Opening) and to record (Recording, then Saving); the
+  // host answers Ready, Replay (a video to watch) or why it cannot.
+  enum class Camera : uint8_t { Off, Opening, Ready, Recording, Saving, Replay, Refused, Missing, Unsupported };
+  Camera camera = Camera::Off;
+
  private:
   struct Event {
     enum Type : uint8_t { Down, Move, Up, Cancel } type;

@@ -1,6 +1,7 @@
 #include "quesoy/quesoy.h"
 
 #include <cmath>
+#include <cstdio>
 
 using pf::Color32;
 using pf::Object;
@@ -137,6 +138,16 @@ void QSIntro::ComenzarButton() {
   canvas->SetActive(true);
 }
 
+void QSIntro::GrabarRonda() {
+  pf::Settings& store = app().settings();
+  store.SetInt(kRecordKey, store.GetInt(kRecordKey) == 1 ? 0 : 1);  // kept in memory if the store refuses
+  ShowSwitch();
+}
+
+void QSIntro::ShowSwitch() {
+  if (recordTick) recordTick->SetActive(app().settings().GetInt(kRecordKey) == 1);
+}
+
 void QSIntro::Choose(bool QSShared::*flag) {
   app().state<QSShared>().*flag = true;
   app().LoadScene("Que soy");
@@ -145,6 +156,7 @@ void QSIntro::Choose(bool QSShared::*flag) {
 bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
   if (m == "BackButton") return BackButton(), true;
   if (m == "ComenzarButton") return ComenzarButton(), true;
+  if (m == "GrabarRonda") return GrabarRonda(), true;
   if (m == "AnimalesSelected") return AnimalesSelected(), true;
   if (m == "ComidasSelected") return ComidasSelected(), true;
   if (m == "LugaresSelected") return LugaresSelected(), true;
@@ -210,6 +222,13 @@ void QSController::DisminuirTragos() {
 
 void QSController::EndGame() {
   EndGameText->SetText("De 10 tragos iniciales tomás " + std::to_string(cantidadDeTragos));
+  roundSeconds = PlayTime();
+  app().device().HostRequest("round-end");  // the page may hand the phone back upright
+  if (auto* recorder = gameObject().Get<ReplayRecorder>()) recorder->RoundEnded(shownWords, roundSeconds);
+  if (summary) {
+    summary->recorded = app().input().camera == pf::Input::Camera::Saving;
+    summary->Show(shownWords);
+  }
   NextWord();
   ++shared().amountPlayed;
 }
@@ -220,6 +239,9 @@ void QSController::NextTurn() {
   tilt->endGame = false;
   acertadas = pasadas = 0;
   cantidadDeTragos = 10;
+  shownWords.clear();
+  if (summary) summary->Reset();
+  if (auto* recorder = gameObject().Get<ReplayRecorder>()) recorder->NextTurn();
   if (shared().amountPlayed >= 3) {
     shared().amountPlayed = 0;
     gameObject().SendMessage("AskInterstitial");
@@ -237,6 +259,25 @@ void QSController::BackButton() {
 
 void QSController::Update() {
   if (app().input().GetKeyDown(Escape)) BackButton();
+}
+
+float QSController::PlayTime() const { return 60.0f - gameObject().Get<GyroscopeController>()->timer; }
+
+void QSController::PlayStarted() {
+  shownWords.clear();
+  WordShown();
+}
+
+void QSController::Answered(Answer a) {
+  if (shownWords.empty() || shownWords.back().answer != Answer::None) return;
+  shownWords.back().answer = a;
+  shownWords.back().answeredAt = PlayTime();
+}
+
+void QSController::WordShown() {
+  ShownWord w{InGameText->text(), Answer::None, PlayTime()};
+  if (!shownWords.empty() && shownWords.back().answer == Answer::None) shownWords.back() = std::move(w);
+  else shownWords.push_back(std::move(w));
 }
 
 bool QSController::Receive(std::string_view m, const pf::Arg&) {
@@ -293,6 +334,12 @@ void GyroscopeController::Round() {
   IntroductionPanel->SetActive(false);
   InGamePanel->SetActive(true);
   EndGamePanel->SetActive(false);
+  auto* recorder = gameObject().Get<ReplayRecorder>();
+  if (!activateGyroscope && recorder && recorder->HoldCountdown()) {  // waiting for the camera
+    PreparateText->SetActive(true);
+    IngameText->SetActive(false);
+    return;
+  }
   timer -= app().deltaTime();
   if (!activateGyroscope) {  // countdown
     Timer321->SetText(FormatF0(timer));
@@ -303,6 +350,8 @@ void GyroscopeController::Round() {
     IngameText->SetActive(true);
     timer = 60;
     activateGyroscope = true;
+    deck().PlayStarted();
+    if (recorder) recorder->PlayStarted();
   }
   GeneralTimer->SetText(FormatF0(timer));
   if (timer < 0) {
@@ -321,6 +370,7 @@ void GyroscopeController::Answers() {
     const bool guessed = CoordZ < -70.0f, passed = CoordZ > 60.0f;
     if (guessed) {  // screen to the ceiling
       app().device().Vibrate(pf::Device::kDefaultVibration);
+      words.Answered(Answer::Guessed);  // before the tenth closes the round
       ++words.acertadas;
       words.DisminuirTragos();
       Fondo->SetColor(kGreen);
@@ -328,6 +378,7 @@ void GyroscopeController::Answers() {
     }
     if (passed) {  // screen to the floor
       app().device().Vibrate(pf::Device::kDefaultVibration);
+      words.Answered(Answer::Passed);
       ++words.pasadas;
       Fondo->SetColor(kRed);
       returnPhone = true;
@@ -337,8 +388,141 @@ void GyroscopeController::Answers() {
   if (-30.0f < CoordZ && CoordZ < 35.0f) {  // back upright
     returnPhone = false;
     words.NextWord();
+    words.WordShown();
     Fondo->SetColor(kWhite);
   }
+}
+
+// ---- End of the round: the words and the replay -----------------------------
+
+void RoundSummary::Start() {
+  for (int i = 0; i < spotCount; ++i) {
+    const Object& o = *spots[i].object;  // back from the centred, y-up placement to the rectangle
+    upright_[i] = {o.localPosition().x + (content->width() - o.width()) / 2,
+                   (content->height() - o.height()) / 2 - o.localPosition().y, o.width(), o.height()};
+  }
+}
+
+void RoundSummary::Show(const std::vector<ShownWord>& words) {
+  int guessed = 0;
+  for (const ShownWord& w : words) guessed += w.answer == Answer::Guessed;
+  char tally[48];
+  std::snprintf(tally, sizeof tally, "Adivinaste %d de %zu", guessed, words.size());
+  title->SetText(tally);
+  while (pool_.size() < words.size()) pool_.push_back(&gameObject().scene().Clone(*rowTemplate, rows));
+  for (size_t i = 0; i < pool_.size(); ++i) {
+    Object& row = *pool_[i];
+    row.SetActive(i < words.size());
+    if (i >= words.size()) continue;
+    row.SetText(words[i].word);
+    const char* style = words[i].answer == Answer::Guessed ? "qs-row ok"
+                        : words[i].answer == Answer::Passed ? "qs-row pass"
+                                                            : "qs-row open";
+    if (row.style() != style) row.SetStyle(style);
+  }
+  list->SetScrollPosition(1);  // after Reset: the page scrolls back to the top
+  placed_ = false;
+}
+
+void RoundSummary::Reset() { list->SetScrollPosition(0); }
+
+void RoundSummary::Update() {
+  // Held sideways (the long axis within about 35° of level) or upright;
+  // lying flat keeps the last way.
+  const pf::Vec3 a = app().input().acceleration();
+  const float x = TiltReading(a.x), y = TiltReading(a.y);
+  int side = side_;
+  if (std::fabs(x) >= 60 && std::fabs(x) > std::fabs(y) + 20) side = x > 0 ? 1 : -1;
+  else if (std::fabs(y) >= 60 && std::fabs(y) > std::fabs(x) + 20) side = 0;
+  if (side != side_ || !placed_) Orient(side);
+}
+
+void RoundSummary::Orient(int side) {
+  side_ = side;
+  placed_ = true;
+  content->SetSize(side ? 720 : 360, side ? 360 : 720);
+  content->SetLocalEuler({0, 0, 90.0f * static_cast<float>(side)});  // reads upright for the edge down
+  for (int i = 0; i < spotCount; ++i) {
+    pf::ui::Rect r = side ? spots[i].sideways : upright_[i];
+    if (spots[i].object == list && !side && !recorded) r.height += replayRoom;
+    pf::ui::Place(*spots[i].object, r);
+  }
+  pf::ui::Place(*rows, {0, 0, list->width(), list->height()});
+  for (Object* row : pool_) row->SetSize(list->width(), rowTemplate->height());
+}
+
+void ReplayRecorder::Start() {
+  wanted = app().settings().GetInt(kRecordKey) == 1;
+  auto& camera = app().input().camera;
+  if (camera != pf::Input::Camera::Unsupported) camera = pf::Input::Camera::Off;
+  waiting->SetActive(false);
+}
+
+void ReplayRecorder::Update() {
+  using C = pf::Input::Camera;
+  const C c = app().input().camera;
+  if (static_cast<int>(c) == shown_) return;
+  shown_ = static_cast<int>(c);
+  const char* why = "";
+  if (wanted && c == C::Refused) why = "Sin repetición: no le diste permiso a la cámara. La ronda se juega igual.";
+  if (wanted && c == C::Missing) why = "Sin repetición: este celu no tiene cámara de adelante o está ocupada.";
+  if (wanted && c == C::Unsupported) why = "Sin repetición: este navegador no sabe grabar video.";
+  notice->SetText(why);
+  notice->SetActive(*why != 0);
+  if (phoneIcon) phoneIcon->SetActive(*why == 0);
+  watchButton->SetActive(c == C::Replay);
+}
+
+bool ReplayRecorder::HoldCountdown() {
+  auto& camera = app().input().camera;
+  if (wanted && camera == pf::Input::Camera::Off) {
+    app().device().HostRequest("camera-open");
+    camera = pf::Input::Camera::Opening;
+  }
+  const bool hold = camera == pf::Input::Camera::Opening;
+  waiting->SetActive(hold);
+  countdown->SetActive(!hold);
+  return hold;
+}
+
+void ReplayRecorder::PlayStarted() {
+  auto& camera = app().input().camera;
+  if (camera != pf::Input::Camera::Ready) return;
+  app().device().HostRequest("record-start");
+  camera = pf::Input::Camera::Recording;
+}
+
+void ReplayRecorder::RoundEnded(const std::vector<ShownWord>& words, float seconds) {
+  auto& camera = app().input().camera;
+  if (camera != pf::Input::Camera::Recording) return;
+  // For the captions: the round's length, then each word as shown, answered
+  // and how, in whole milliseconds of play.
+  char line[64];
+  std::snprintf(line, sizeof line, "%ld\n", std::lround(seconds * 1000));
+  std::string timings = line;
+  for (const ShownWord& w : words) {
+    const bool open = w.answer == Answer::None;
+    std::snprintf(line, sizeof line, "%ld\t%ld\t%c\t", std::lround(w.shownAt * 1000),
+                  open ? -1L : std::lround(w.answeredAt * 1000), "?+-"[static_cast<int>(w.answer)]);
+    timings += line;
+    timings += w.word;
+    timings += '\n';
+  }
+  app().device().HostRequest("record-stop", timings);
+  camera = pf::Input::Camera::Saving;
+}
+
+void ReplayRecorder::NextTurn() {
+  using C = pf::Input::Camera;
+  auto& camera = app().input().camera;
+  if (camera != C::Ready && camera != C::Recording && camera != C::Saving && camera != C::Replay) return;
+  app().device().HostRequest("record-drop");  // the video is thrown away
+  camera = C::Off;
+}
+
+bool ReplayRecorder::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "VerRepeticion") return VerRepeticion(), true;
+  return false;
 }
 
 // ---- Sensor notice ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/ui.h"
 
 namespace quesoy {
 
@@ -32,11 +33,28 @@ std::string FormatF0(float value);
 // width × height design px, wrapping at spaces over up to four lines.
 float WordFontSize(const std::string& word, float width, float height);
 
+// The settings key of the "Grabar la ronda" switch: 1 records the rounds.
+inline constexpr const char* kRecordKey = "GrabarRonda";
+
+// How a word shown in a round ended. None: it was still on screen.
+enum class Answer : uint8_t { None, Guessed, Passed };
+
+struct ShownWord {
+  std::string word;       // as shown, spaces and all
+  Answer answer = Answer::None;
+  float shownAt = 0;      // seconds of play
+  float answeredAt = -1;  // seconds of play; -1 while unanswered
+};
+
+class RoundSummary;
+
 class QSIntro : public pf::Component {
  public:
   pf::Object* canvas = nullptr;       // the category layer
   pf::Object* canvasIntro = nullptr;  // the introduction layer
+  pf::Object* recordTick = nullptr;   // shown while "Grabar la ronda" is on (kept in the settings store)
 
+  void Start() override { ShowSwitch(); }
   void Update() override;
   void BackButton() { app().LoadScene("Menu"); }
   void ComenzarButton();
@@ -48,10 +66,12 @@ class QSIntro : public pf::Component {
   void ObjetosSelected() { Choose(&QSShared::objetos); }
   void MarcasSelected() { Choose(&QSShared::marcas); }
   void PersonajesSelected() { Choose(&QSShared::personajes); }
+  void GrabarRonda();
   bool Receive(std::string_view m, const pf::Arg&) override;
 
  private:
   void Choose(bool QSShared::*flag);
+  void ShowSwitch();
 };
 
 // The word side of the game: the deck, the score and the turns.
@@ -67,6 +87,9 @@ class QSController : public pf::Component {
   std::vector<std::string> Animales, Comidas, Lugares, Peliculas, Zarpados, Objetos, Marcas, Personajes;
   std::vector<std::string> GeneralList;
   std::vector<int> AppearedNumbers;
+  std::vector<ShownWord> shownWords;  // this round's words, in the order shown
+  float roundSeconds = 0;             // how long the last round's play lasted
+  RoundSummary* summary = nullptr;    // the end panel's list, set in the scene
 
   void Start() override;
   void Update() override;
@@ -78,9 +101,17 @@ class QSController : public pf::Component {
   void NextTurn();
   void BackButton();
   bool Receive(std::string_view m, const pf::Arg&) override;
+  // Told by GyroscopeController: play began (the word on screen is the
+  // round's first), an answer for the word on screen, a new word on screen.
+  // A word replaced without an answer (the phone coming back upright from
+  // the last round's answer) leaves the round's list.
+  void PlayStarted();
+  void Answered(Answer a);
+  void WordShown();
 
  private:
   QSShared& shared() { return app().state<QSShared>(); }
+  float PlayTime() const;
   std::vector<bool> seen_;  // seen_[i]: index i is in AppearedNumbers
 };
 
@@ -112,6 +143,67 @@ class GyroscopeController : public pf::Component {
   void End();
   void Round();
   void Answers();
+};
+
+// The end of a round: how many words were guessed and every word shown, in
+// order, marked guessed, passed or unanswered. It turns to read upright
+// whichever way the phone is held.
+class RoundSummary : public pf::Component {
+ public:
+  struct Spot {
+    pf::Object* object;
+    pf::ui::Rect sideways;  // in the 720 x 360 content; upright, where the scene put it
+  };
+  pf::Object* content = nullptr;      // what turns: every spot is in it
+  pf::Object* title = nullptr;        // "Adivinaste N de M"
+  pf::Object* list = nullptr;         // the scroll view
+  pf::Object* rows = nullptr;         // its vertical layout
+  pf::Object* rowTemplate = nullptr;  // one word
+  static constexpr int kSpots = 8;
+  Spot spots[kSpots] = {};
+  int spotCount = 0;
+  float replayRoom = 0;  // upright, the list stops this short when the round is recorded
+  bool recorded = false;
+
+  void Start() override;
+  void Show(const std::vector<ShownWord>& words);
+  void Reset();  // between rounds, so that the next list opens at its top
+  void Update() override;
+  int side() const { return side_; }  // 0 upright, 1 right edge down, -1 left edge down
+  const std::vector<pf::Object*>& rowObjects() const { return pool_; }
+
+ private:
+  void Orient(int side);
+  std::vector<pf::Object*> pool_;  // rows made so far, reused round after round
+  pf::ui::Rect upright_[kSpots] = {};
+  int side_ = 0;
+  bool placed_ = false;
+};
+
+// Records the round with the front camera when the players turned it on:
+// the countdown waits for the camera, the page records through play, and
+// the end panel offers the video. Nothing leaves the phone unless the
+// players share it.
+class ReplayRecorder : public pf::Component {
+ public:
+  pf::Object* waiting = nullptr;      // on the countdown, while the camera is asked for
+  pf::Object* countdown = nullptr;    // the countdown's number, hidden meanwhile
+  pf::Object* notice = nullptr;       // on the introduction: why there is no replay
+  pf::Object* phoneIcon = nullptr;    // the picture the notice takes the place of
+  pf::Object* watchButton = nullptr;  // "Ver repetición"
+  bool wanted = false;                // the switch was on when the screen opened
+
+  void Start() override;
+  void Update() override;
+  bool HoldCountdown();  // each countdown frame: true while the camera opens
+  void PlayStarted();
+  void RoundEnded(const std::vector<ShownWord>& words, float seconds);
+  void NextTurn();
+  void VerRepeticion() { app().device().HostRequest("replay-show"); }
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  int shown_ = -1;
 };
 
 // Tells the players whether the phone's motion sensor answers and offers

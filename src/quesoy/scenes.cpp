@@ -37,29 +37,34 @@ void BuildIntro(pf::Scene& s) {
 
   Object& first = Panel(s, "canvasIntro", &root, {0, 0, 360, 720});
   intro.canvasIntro = &first;
-  Label(s, "Titulo", &first, {10, 14, 340, 56}, "¿Qué soy? 🤔", 114, "title");
-  Label(s, "Bajada", &first, {20, 70, 320, 40}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
-  Object& how = Panel(s, "ComoSeJuega", &first, {16, 120, 328, 250}, "card qs-how");
+  Label(s, "Titulo", &first, {10, 10, 340, 52}, "¿Qué soy? 🤔", 114, "title");
+  Label(s, "Bajada", &first, {20, 62, 320, 40}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
+  Object& how = Panel(s, "ComoSeJuega", &first, {16, 108, 328, 232}, "card qs-how");
   const char* steps[] = {
       "📱 Uno se pone el celu en la frente, de costado, con la pantalla mirando al grupo.",
       "🗣️ Los demás le describen la palabra sin decirla.",
       "⬆️ ¿La adivinaste? Pantalla al techo. ⬇️ ¿Pasás? Pantalla al piso. Y derecho otra vez.",
       "🍻 Tenés 60 segundos. Arrancás con 10 tragos y cada acierto te saca uno.",
   };
-  float top = 6;
+  float top = 4;
   for (const char* step : steps) {
-    Label(s, "Paso", &how, {12, top, 304, 60}, step, 46, "qs-step");
-    top += 60;
+    Label(s, "Paso", &how, {12, top, 304, 56}, step, 46, "qs-step");
+    top += 56;
   }
-  AddSensorHint(s, first, {20, 380, 320, 106}, {50, 500, 260, 56},
+  Object& record = Button(s, "GrabarRonda", &first, {28, 348, 304, 56}, "Grabar la ronda", &root, "GrabarRonda",
+                          "btn qs-switch");
+  Sprite(s, "Icono", &record, {14, 10, 36, 36}, "emoji:🎥", "icon");
+  intro.recordTick = &Sprite(s, "Grabando", &record, {236, 14, 54, 28}, "", "tick");  // shown while on
+  Label(s, "GrabarNota", &first, {20, 406, 320, 24}, "El video queda en este celu.", 46, "subtitle");
+  AddSensorHint(s, first, {20, 434, 320, 100}, {50, 536, 260, 56},
                 "Acá no hay sensor de movimiento (la compu no tiene, y el celu lo da solo con https). Igual se "
                 "juega: con las flechas del teclado o tocando la pantalla.",
                 "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
                 "esta página y recargala. Igual se juega tocando la pantalla.",
                 false);
-  Button(s, "ComenzarButton", &first, {28, 578, 304, 60}, "Elegir categoría", &root, "ComenzarButton",
+  Button(s, "ComenzarButton", &first, {28, 598, 304, 56}, "Elegir categoría", &root, "ComenzarButton",
          "btn primary big");
-  Button(s, "BackButton", &first, {110, 654, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &first, {110, 660, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
   intro.canvas = &choice;
@@ -94,6 +99,7 @@ void BuildGame(pf::Scene& s) {
   auto& words = root.Add<QSController>();
   auto& tilt = root.Add<GyroscopeController>();
   root.Add<ads::Interstitial>();
+  auto& recorder = root.Add<ReplayRecorder>();
 
   Object& fondo = Sprite(s, "Fondo", &root, {0, 0, 360, 720}, "rect", "qs-fondo");
   tilt.Fondo = &fondo;
@@ -106,6 +112,9 @@ void BuildGame(pf::Scene& s) {
       &Label(s, "introductionPanelTitle", &intro, {20, 40, 320, 76}, "¿Qué soy?", 96, "title");
   Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
+  recorder.phoneIcon = &phone;
+  recorder.notice = &Label(s, "AvisoCamara", &intro, {20, 120, 320, 66}, "", 46, "qs-sensor missing");
+  recorder.notice->SetActive(false);
   Label(s, "Indicacion", &intro, {20, 192, 320, 90},
         "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
         "ponés de costado.",
@@ -135,21 +144,50 @@ void BuildGame(pf::Scene& s) {
   tilt.PreparateText = &ready;
   Label(s, "Preparate", &ready, {0, 34, 720, 90}, "¡Preparate!", 210, "qs-ready");
   tilt.Timer321 = &Label(s, "Timer321", &ready, {0, 120, 720, 220}, "3", 600, "qs-count");
+  recorder.countdown = tilt.Timer321;
+  recorder.waiting = &Label(s, "EsperandoCamara", &ready, {40, 140, 640, 180},
+                            "Aceptá la cámara para grabar la ronda", 120, "qs-ready");
   Object& shown = Panel(s, "IngameText", &turned, {0, 0, 720, 360});
   tilt.IngameText = &shown;
   tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
   words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word fit");
 
-  // End of the round.
+  // End of the round: the drinks, the words of the round and the replay.
+  // Every item has a place upright (360 x 720) and one sideways (720 x 360,
+  // the content turned to read upright for the edge that points down).
   Object& end = Panel(s, "EndGamePanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.EndGamePanel = &end;
   end.SetActive(false);
-  Sprite(s, "Icono", &end, {130, 70, 100, 100}, "emoji:🍻", "icon");
-  Label(s, "Fin", &end, {20, 180, 320, 70}, "¡Se terminó la ronda!", 90, "title");
-  words.EndGameText = &Label(s, "EndGameText", &end, {24, 262, 312, 150}, "", 96, "qs-result");
-  Button(s, "NextTurn", &end, {40, 440, 280, 70}, "Siguiente jugador", &root, "NextTurn", "btn primary big");
-  Label(s, "Pasalo", &end, {24, 520, 312, 40}, "Pasale el celu al que sigue.", 48, "subtitle");
-  Button(s, "BackButton", &end, {60, 586, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost");
+  Object& content = Panel(s, "Resumen", &end, {0, 0, 360, 720});
+  auto& summary = content.Add<RoundSummary>();
+  words.summary = &summary;
+  summary.content = &content;
+  auto spot = [&](Object& o, Rect sideways) -> Object& {
+    summary.spots[summary.spotCount++] = {&o, sideways};
+    return o;
+  };
+  spot(Label(s, "Fin", &content, {20, 14, 320, 46}, "¡Se terminó la ronda!", 72, "title"), {16, 6, 340, 44});
+  words.EndGameText =
+      &spot(Label(s, "EndGameText", &content, {24, 60, 312, 100}, "", 90, "qs-result fit"), {16, 50, 340, 96});
+  summary.title = &spot(Label(s, "Adivinaste", &content, {24, 162, 312, 32}, "", 60, "qs-tally"), {372, 8, 332, 36});
+  Object& list = spot(Panel(s, "Palabras", &content, {24, 196, 312, 280}, "scroll qs-list"), {372, 48, 332, 302});
+  list.SetKind(pf::Kind::Scroll);
+  summary.list = &list;
+  summary.replayRoom = 64;
+  summary.rows = &Panel(s, "Filas", &list, {0, 0, 312, 280});
+  summary.rows->SetLayout(pf::Layout::Vertical, 18);
+  summary.rowTemplate = &Label(s, "Palabra", &list, {0, 0, 312, 40}, "", 50, "qs-row");
+  summary.rowTemplate->SetActive(false);
+  recorder.watchButton = &spot(Button(s, "VerRepeticion", &content, {40, 484, 280, 56}, "Ver repetición", &root,
+                                      "VerRepeticion", "btn qs-replay-btn"),
+                               {46, 150, 280, 56});
+  recorder.watchButton->SetActive(false);
+  spot(Button(s, "NextTurn", &content, {40, 548, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
+       {46, 210, 280, 58});
+  spot(Label(s, "Pasalo", &content, {24, 612, 312, 30}, "Pasale el celu al que sigue.", 48, "subtitle"),
+       {16, 268, 340, 28});
+  spot(Button(s, "BackButton", &content, {60, 646, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
+       {66, 298, 240, 56});
 }
 
 }  // namespace

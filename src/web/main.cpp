@@ -83,7 +83,7 @@ class WebDevice : public pf::Device {
   void OpenURL(const std::string& url) override { events.push_back({"open", url, 0}); }
   void KeepAwake() override { events.push_back({"awake", "", 0}); }
   void Quit() override { events.push_back({"quit", "", 0}); }
-  void HostRequest(const std::string& what) override { events.push_back({what, "", 0}); }
+  void HostRequest(const std::string& what, const std::string& text) override { events.push_back({what, text, 0}); }
 };
 
 struct Host {
@@ -160,6 +160,8 @@ EMSCRIPTEN_KEEPALIVE void qp_accel(double x, double y, double z) {
 }
 
 EMSCRIPTEN_KEEPALIVE void qp_motion(int state) { host->app->input().motion = static_cast<pf::Input::Motion>(state); }
+
+EMSCRIPTEN_KEEPALIVE void qp_camera(int state) { host->app->input().camera = static_cast<pf::Input::Camera>(state); }
 
 EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
 

@@ -21,7 +21,12 @@ for (const f of readdirSync(here).filter((f) => f.endsWith('.test.mjs')).sort())
   if (!only || f.includes(only)) await import(pathToFileURL(join(here, f)).href);
 }
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+// A fake front camera and microphone that answer without a prompt (only
+// the recorded Que soy rounds use them).
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
+});
 const base = `http://127.0.0.1:${port}/`;
 let passed = 0, failed = 0;
 for (const t of tests) {

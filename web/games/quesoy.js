@@ -12,6 +12,8 @@
 //   Touch: the "Empezar sin sensor" button holds it sideways; on the play
 //     layer a finger on the upper half (as the group reads the word) is
 //     guessed, on the lower half a pass, and lifting it is upright.
+// At the end of a round, once let go, the phone is held as the screen is
+// turned (upright on a computer), so that the end reads the right way.
 
 const GUESSED = -1, PASSED = 1, UPRIGHT = 0;
 const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
@@ -25,12 +27,19 @@ export function install(host) {
   const active = () => keys.size > 0 || fingers.size > 0;
   const playing = () => host.scene === 'Que soy';
 
+  let ended = false; // the round ended: hand the phone back once let go
   function send() {
+    if (ended && !active()) {
+      ended = false;
+      side = angle() === 90 ? -1 : angle() === 270 ? 1 : 0;
+      tilt = UPRIGHT;
+    }
     if (sensor && !active()) return; // the sensor speaks for itself
     if (!side && tilt === UPRIGHT) host.accel(0, -1, 0); // in the hand, upright: no band
     else host.accel(side * (tilt ? 0.44 : 1), 0, tilt * 0.9);
   }
   function reset() {
+    ended = false;
     side = 0;
     tilt = UPRIGHT;
     keys.clear();
@@ -39,10 +48,8 @@ export function install(host) {
   }
 
   // Which edge is down, from the page's own rotation (90: turned to the left).
-  function sideFromScreen() {
-    const a = ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
-    return a === 90 ? -1 : 1;
-  }
+  function angle() { return ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360; }
+  const sideFromScreen = () => (angle() === 90 ? -1 : 1);
 
   window.addEventListener('devicemotion', (e) => {
     const a = e.accelerationIncludingGravity;
@@ -53,6 +60,7 @@ export function install(host) {
   host.addHooks({
     onScene: reset,
     onEvent(name) {
+      if (name === 'round-end') { ended = true; send(); }
       if (name !== 'tilt-fallback-start') return;
       side = sideFromScreen();
       tilt = UPRIGHT;
