@@ -90,6 +90,7 @@ play: web
 bench: web
 	cmake -S . -B $(BENCHDIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQP_SANITIZE=OFF -DQP_BENCH=ON >/dev/null
 	cmake --build $(BENCHDIR)
+	@[ -x build/lighthouse/node_modules/.bin/lighthouse ] || npm i -E --prefix build/lighthouse --no-audit --no-fund --silent lighthouse@12.2.3
 	python3 tools/bench.py
 
 # Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed

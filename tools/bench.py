@@ -53,8 +53,55 @@ def browser():
         server.terminate()
 
 
+LIGHTHOUSE = ROOT / "build" / "lighthouse" / "node_modules" / ".bin" / "lighthouse"
+CHROME_FLAGS = "--headless=new --disable-gpu --no-first-run --disable-background-networking --disable-component-update --disable-sync"
+
+
+def lighthouse(runs=3):
+    """Lighthouse's mobile preset (4x CPU, simulated slow 4G) on the served
+    site: the median of each figure over `runs` runs."""
+    port = random.randint(8600, 8900)
+    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.7)
+    flags = CHROME_FLAGS + (" --no-sandbox" if os.geteuid() == 0 else "")
+    env = dict(os.environ, CHROME_PATH=os.environ.get("CHROMIUM", "/usr/bin/chromium"))
+    figures = defaultdict(list)
+    try:
+        for i in range(runs):
+            out = ROOT / "build" / "lighthouse" / f"run{i}.json"
+            subprocess.run([str(LIGHTHOUSE), f"http://127.0.0.1:{port}/", "--quiet", "--only-categories=performance",
+                            f"--chrome-flags={flags}", "--output=json", f"--output-path={out}"],
+                           env=env, check=True, capture_output=True)
+            report = json.loads(out.read_text())
+            m = report["audits"]["metrics"]["details"]["items"][0]
+            figures["performance"].append(report["categories"]["performance"]["score"] * 100)
+            for key in ("firstContentfulPaint", "largestContentfulPaint", "totalBlockingTime", "cumulativeLayoutShift"):
+                figures[key].append(m[key])
+            figures["errored"].append(sorted(k for k, a in report["audits"].items() if a.get("scoreDisplayMode") == "error"))
+    finally:
+        server.terminate()
+    med = lambda xs: sorted(xs)[len(xs) // 2]
+    return {k: (med(v) if k != "errored" else v[0]) for k, v in figures.items()}
+
+
+def screens_opening():
+    port = random.randint(8900, 9200)
+    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.7)
+    try:
+        out = subprocess.run(["node", str(ROOT / "tools" / "bench-open.mjs"), f"http://127.0.0.1:{port}/", "5"],
+                             capture_output=True, text=True, check=True).stdout
+        return json.loads(out.strip().splitlines()[-1])
+    finally:
+        server.terminate()
+
+
 def main():
     sizes = site_sizes()
+    lh = lighthouse()
+    opening = screens_opening()
     nat = native()
     web = browser()
     rows = [("what", "measured", "budget")]
@@ -65,6 +112,10 @@ def main():
         rows.append((f"site: {kind}", f"{gz / 1024:.1f} KB gzip ({raw / 1024:.1f} KB)", ""))
     rows.append(("site: whole, as served", f"{total_gz / 1024:.1f} KB gzip ({total_raw / 1024:.1f} KB)", "150 KB gzip"))
     rows.append(("first painted splash (median of 10)", f"{web['firstPaintMs']:.0f} ms", "300 ms"))
+    rows.append(("Lighthouse mobile (median of 3): FCP, LCP", f"{lh['firstContentfulPaint'] / 1000:.2f} s, "
+                 f"{lh['largestContentfulPaint'] / 1000:.2f} s", "0.9 s, 1.0 s"))
+    rows.append(("Lighthouse mobile (median of 3): TBT, CLS, score", f"{lh['totalBlockingTime']:.0f} ms, "
+                 f"{lh['cumulativeLayoutShift']:.3f}, {lh['performance']:.0f}", "50 ms, 0, 98"))
     rows.append(("wasm memory", f"{web['wasmBytes'] / 1048576:.1f} MB", ""))
     for name, (t, unit) in nat.items():
         rows.append((f"core, native: {name}", f"{t:.2f} {unit}", "20 us" if "Frame" in name else ""))
@@ -73,12 +124,16 @@ def main():
                      f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
                      f"work median {g['medianWorkMs']} ms, "
                      f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
+    for screen, o in opening.items():
+        rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
+                     f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))
     mb = lambda b: f"{b / 1048576:.1f} MB"
     for name, m in web.get("memory", {}).items():
         rows.append((f"browser: Que soy 60 s round, {name}",
                      f"page renderer peak {mb(m['rendererPeakBytes'])} (from {mb(m['rendererBeforeBytes'])}), "
                      f"browser process +{mb(m['browserGrowthBytes'])}, JS heap peak {mb(m['heapPeakBytes'])}"
                      + (f", video {mb(m['videoBytes'])}" if m['videoBytes'] else ""), ""))
+    rows.append(("load average while measured", " ".join(f"{x:.2f}" for x in os.getloadavg()), ""))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):
         print("| " + " | ".join(c.ljust(width[k]) for k, c in enumerate(r)) + " |")

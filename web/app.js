@@ -264,7 +264,7 @@ function render(json) {
     stage.dataset.scene = r.s;
     document.body.style.background = r.bg;
     stage.style.background = r.bg;
-    if (r.s !== 'Splash') { document.getElementById('boot')?.remove(); viewportEl.classList.remove('booting'); }
+    if (r.s !== 'Splash') endBoot();
     if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
     for (const o of r.o) {
       const node = makeNode(o);
@@ -344,7 +344,16 @@ async function keepAwake() {
   } catch { wakeLock = null; }
 }
 
+// The page's own splash gives way to the game's screens.
+function endBoot() {
+  if (!viewportEl.classList.contains('booting')) return;
+  document.getElementById('boot').remove();
+  viewportEl.classList.remove('booting');
+  stage.inert = false;
+}
+
 function showClosed() {
+  endBoot();
   running = false;
   closedEl.hidden = false;
   setModal(closedEl);

@@ -49,7 +49,7 @@ test('a whole round: the fuse burns down, the bomb blows, and the replay counts 
     return button(page, '¡Hecho!').isVisible();
   }, { step: 50, max: 8000 }), 'the next round starts');
   assert.deepEqual(seen.slice(0, 4), ['3', '2', '1', '0']);
-  assert.match(seen.at(-1), /\.$/, 'with its first challenge');
+  assert.match(seen.at(-1), /\.$/, `with its first challenge: ${JSON.stringify(seen)}`);
   assert.ok(await obj(page, 'papa').isVisible());
   assert.ok(await obj(page, 'chispa').isVisible(), 'the fuse burns again');
 });

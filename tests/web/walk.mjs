@@ -1,12 +1,12 @@
 // A walk through every screen the game can show, for checks that hold on
 // all of them (layout, accessibility) and for screenshots. `visit(name,
 // page)` runs at each screen once it has settled.
-import { open, scene, obj, button, run, toMenu, dismissRateUs, until } from './helpers.mjs';
+import { open, obj, button, run, toMenu, dismissRateUs, until } from './helpers.mjs';
 
 export const SIZES = [[320, 568], [360, 640], [390, 844], [412, 915], [430, 932]];
 
-// The longest texts the screens have to hold.
-export const LONG_STATEMENT =
+// A long statement of the players' own, for the list.
+const LONG_STATEMENT =
   'Me quedé dormido en el colectivo, me pasé diez paradas y terminé en otra provincia sin batería';
 
 async function reopen(page) {
@@ -174,4 +174,3 @@ export async function walk(context, base, visit) {
   return page;
 }
 
-export { scene };

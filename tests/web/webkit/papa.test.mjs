@@ -35,7 +35,7 @@ test('La papa: the fuse burns, challenges change, the bomb blows, and the next r
   const end = await page.js(fuse);
   await page.until(`() => (${fuse})() < ${end} - 1`, [], { max: 12000, what: `the end of the fuse (${end} px) to burn down` });
 
-  await page.click('Explotar ya');
+  await page.click('¡BUM! Explotar ya');
   await page.untilShown('FinalGif', 2000);
   assert.equal(await page.shown('papa'), false, 'the bomb is gone');
   const frames = await page.until(() => {

@@ -1,0 +1,63 @@
+// Browser side of `make bench`, screens opening: with the CPU slowed 4×, the
+// longest task and the longest gap between frames while each screen opens
+// (from the tap that asks for it to half a second after), median of 5 runs.
+// Prints one JSON object: { screen: { longestTaskMs, longestGapMs } }.
+// Usage: node tools/bench-open.mjs BASE_URL [runs]
+import { chromium } from 'playwright-core';
+
+const base = process.argv[2] || 'http://127.0.0.1:8080/';
+const runs = +(process.argv[3] || 5);
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The way through the game: the button that opens each screen, from the one before.
+const path = [
+  ['Menu', null], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
+  ['La papa', 'La papa'], ['Menu', 'Volver'], ['Concentrados intro', 'Concentrados'], ['SelectPlayers', 'Cuenta atrás'],
+  ['Cuenta atras 6 jugadores', '6 jugadores'], ['Menu', 'Volver', 'Volver', 'Volver'],
+  ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Comenzar'],
+];
+
+async function watch(page) {
+  await page.evaluate(() => {
+    window.__open = { tasks: [], gaps: [], last: performance.now() };
+    new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__open.tasks.push(e.duration); })
+      .observe({ type: 'longtask', buffered: false });
+    const tick = (t) => { window.__open.gaps.push(t - window.__open.last); window.__open.last = t; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+}
+const take = (page) => page.evaluate(() => {
+  const o = window.__open, r = { task: Math.max(0, ...o.tasks), gap: Math.max(0, ...o.gaps) };
+  o.tasks = []; o.gaps = [];
+  return r;
+});
+
+const seen = {};
+for (let run = 0; run < runs; run++) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(base + '?nosw&adfail=1');
+  await page.waitForFunction(() => window.__qp);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await watch(page);
+  for (const [screen, ...taps] of path) {
+    for (let i = 0; i < taps.length - 1; i++) { await page.getByRole('button', { name: taps[i], exact: true }).first().click(); await sleep(600); }
+    await sleep(300);
+    await take(page);
+    const tap = taps[taps.length - 1];
+    if (tap) await page.getByRole('button', { name: tap, exact: true }).first().click({ timeout: 5000 }).catch(() => {});
+    for (let t = 0; t < 80 && (await page.locator('#stage').getAttribute('data-scene')) !== screen; t++) await sleep(100);
+    await sleep(500);
+    const r = await take(page);
+    (seen[screen + (seen[screen]?.length >= run + 1 ? ' (again)' : '')] ||= []).push(r);
+  }
+  await context.close();
+}
+await browser.close();
+const med = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const out = {};
+for (const [screen, rs] of Object.entries(seen))
+  out[screen] = { longestTaskMs: Math.round(med(rs.map((r) => r.task))), longestGapMs: Math.round(med(rs.map((r) => r.gap))) };
+console.log(JSON.stringify(out));
