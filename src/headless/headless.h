@@ -17,11 +17,19 @@ class RecordingDevice : public pf::Device {
   int keepAwake = 0;
   int quits = 0;
   std::vector<std::string> requests;
+  struct Sound {
+    std::string name;
+    int number;
+  };
+  std::vector<Sound> sounds;  // every sound asked for, in order
+  bool soundEnabled = false;  // as the app last told
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
   void KeepAwake() override { ++keepAwake; }
   void Quit() override { ++quits; }
   void HostRequest(const std::string& what) override { requests.push_back(what); }
+  void PlaySound(const std::string& name, int number) override { sounds.push_back({name, number}); }
+  void EnableSound(bool on) override { soundEnabled = on; }
 };
 
 class Headless {

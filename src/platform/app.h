@@ -96,6 +96,15 @@ class App {
   Device& device() { return device_; }
   AdSdk& ads() { return ads_; }
   const SceneTable& table() const { return table_; }
+  // Sound: a game asks for a sound by name (Device::PlaySound); with the
+  // player's sound switch off nothing reaches the device. The switch is on
+  // unless the settings store keeps it off under kSoundKey.
+  static constexpr const char* kSoundKey = "Sonido";
+  void PlaySound(const std::string& name, int number = 0) {
+    if (soundOn_) device_.PlaySound(name, number);
+  }
+  bool soundOn() const { return soundOn_; }
+  bool SetSoundOn(bool on);  // false if the store could not keep it (it holds for this run)
   double time() const { return time_; }  // running game time (it stands still under an advert)
   float deltaTime() const { return deltaTime_; }
   long frameCount() const { return frameCount_; }
@@ -144,6 +153,7 @@ class App {
   std::unique_ptr<Scene> scene_;
   std::string pending_;
   bool quit_ = false;
+  bool soundOn_ = true;
   bool sceneChanged_ = true;
   double time_ = 0, accumulator_ = 0;
   float deltaTime_ = 0;

@@ -209,6 +209,7 @@ void QSController::DisminuirTragos() {
 }
 
 void QSController::EndGame() {
+  app().PlaySound("horn");
   EndGameText->SetText("De 10 tragos iniciales tomás " + std::to_string(cantidadDeTragos));
   NextWord();
   ++shared().amountPlayed;
@@ -261,6 +262,7 @@ void GyroscopeController::Update() {
 
 void GyroscopeController::Introduction() {
   Fondo->SetColor(kWhite);
+  heard_ = -1;
   IntroductionPanel->SetActive(true);
   InGamePanel->SetActive(false);
   EndGamePanel->SetActive(false);
@@ -296,6 +298,7 @@ void GyroscopeController::Round() {
   timer -= app().deltaTime();
   if (!activateGyroscope) {  // countdown
     Timer321->SetText(FormatF0(timer));
+    Beep("countdown", 3);
     PreparateText->SetActive(true);
     IngameText->SetActive(false);
     if (!(timer < 1)) return;
@@ -303,8 +306,11 @@ void GyroscopeController::Round() {
     IngameText->SetActive(true);
     timer = 60;
     activateGyroscope = true;
+    app().PlaySound("go");
+    heard_ = -1;
   }
   GeneralTimer->SetText(FormatF0(timer));
+  Beep("clock", 10);
   if (timer < 0) {
     endGame = true;
     activateGyroscope = false;
@@ -314,6 +320,15 @@ void GyroscopeController::Round() {
   Answers();
 }
 
+// Asks for `sound` with the whole seconds shown on the timer, once for each
+// of the last `from` of them.
+void GyroscopeController::Beep(const char* sound, int from) {
+  const long shown = std::isfinite(timer) ? std::lround(timer) : 0;
+  if (shown == heard_ || shown < 1 || shown > from) return;
+  heard_ = static_cast<int>(shown);
+  app().PlaySound(sound, heard_);
+}
+
 void GyroscopeController::Answers() {
   if (!(-50.0f < CoordY && CoordY < 50.0f)) return;  // rolled: nothing counts
   QSController& words = deck();
@@ -321,6 +336,7 @@ void GyroscopeController::Answers() {
     const bool guessed = CoordZ < -70.0f, passed = CoordZ > 60.0f;
     if (guessed) {  // screen to the ceiling
       app().device().Vibrate(pf::Device::kDefaultVibration);
+      app().PlaySound("chime");
       ++words.acertadas;
       words.DisminuirTragos();
       Fondo->SetColor(kGreen);
@@ -328,6 +344,7 @@ void GyroscopeController::Answers() {
     }
     if (passed) {  // screen to the floor
       app().device().Vibrate(pf::Device::kDefaultVibration);
+      app().PlaySound("buzz");
       ++words.pasadas;
       Fondo->SetColor(kRed);
       returnPhone = true;

@@ -92,6 +92,24 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   return false;
 }
 
+// ---- Sound switch ---------------------------------------------------------
+
+void SoundSwitch::Toggle() {
+  app().SetSoundOn(!app().soundOn());  // a store that refuses keeps it for this run
+  Show();
+}
+
+void SoundSwitch::Show() {
+  const bool on = app().soundOn();
+  gameObject().SetPressed(on);
+  if (icon) icon->SetSprite(on ? "emoji:🔊" : "emoji:🔇");
+}
+
+bool SoundSwitch::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "Toggle") return Toggle(), true;
+  return false;
+}
+
 // ---- Scenes ---------------------------------------------------------------
 
 void BuildSplash(pf::Scene& s) {
@@ -114,6 +132,10 @@ void BuildMenu(pf::Scene& s) {
   menu.socialURL = QP_SOCIAL_URL;
 
   Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 120, "title");
+  Object& sound = Button(s, "Sonido", &root, {314, 6, 40, 40}, "", nullptr, "Toggle", "btn ghost sound");
+  sound.SetOnClick(&sound, "Toggle");
+  sound.SetLabel("Sonido");
+  sound.Add<SoundSwitch>().icon = &Sprite(s, "Icono", &sound, {6, 6, 28, 28}, "", "icon");
   Label(s, "Bajada", &root, {10, 92, 340, 30}, "Elegí un juego y pasá el celu", 48, "subtitle");
 
   struct Game {

@@ -40,6 +40,20 @@ class SelectGame : public pf::Component {
   void StartGame(const char* scene);
 };
 
+// The menu's sound switch: a toggle button that shows whether the game may
+// make sound; the choice is kept across launches.
+class SoundSwitch : public pf::Component {
+ public:
+  pf::Object* icon = nullptr;  // the speaker, crossed out when off
+
+  void Start() override { Show(); }
+  void Toggle();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  void Show();
+};
+
 void BuildSplash(pf::Scene& s);
 void BuildMenu(pf::Scene& s);
 
