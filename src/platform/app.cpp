@@ -94,6 +94,10 @@ App::App(const SceneTable& table, Device& device, Settings& settings, AdSdk& ads
   Open(table_.first);
 }
 
+void App::PlaySound(const char* name, int number) {
+  if (soundOn_) device_.PlaySound(name, number);
+}
+
 bool App::SetSoundOn(bool on) {
   if (on != soundOn_) {
     soundOn_ = on;

@@ -100,9 +100,7 @@ class App {
   // player's sound switch off nothing reaches the device. The switch is on
   // unless the settings store keeps it off under kSoundKey.
   static constexpr const char* kSoundKey = "Sonido";
-  void PlaySound(const std::string& name, int number = 0) {
-    if (soundOn_) device_.PlaySound(name, number);
-  }
+  void PlaySound(const char* name, int number = 0);
   bool soundOn() const { return soundOn_; }
   bool SetSoundOn(bool on);  // false if the store could not keep it (it holds for this run)
   double time() const { return time_; }  // running game time (it stands still under an advert)

@@ -132,10 +132,10 @@ void BuildMenu(pf::Scene& s) {
   menu.socialURL = QP_SOCIAL_URL;
 
   Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 120, "title");
-  Object& sound = Button(s, "Sonido", &root, {314, 6, 40, 40}, "", nullptr, "Toggle", "btn ghost sound");
+  Object& sound = Button(s, "Sonido", &root, {310, 2, 46, 46}, "", nullptr, "Toggle", "btn ghost sound");
   sound.SetOnClick(&sound, "Toggle");
   sound.SetLabel("Sonido");
-  sound.Add<SoundSwitch>().icon = &Sprite(s, "Icono", &sound, {6, 6, 28, 28}, "", "icon");
+  sound.Add<SoundSwitch>().icon = &Sprite(s, "Icono", &sound, {8, 8, 30, 30}, "", "icon");
   Label(s, "Bajada", &root, {10, 92, 340, 30}, "Elegí un juego y pasá el celu", 48, "subtitle");
 
   struct Game {
