@@ -72,7 +72,8 @@ def main():
         rows.append((f"browser 4x slower: {name}",
                      f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
                      f"work median {g['medianWorkMs']} ms, "
-                     f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
+                     f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms; {g.get('sounds', 0)} sounds",
+                     "no long frames"))
     width = [max(len(r[i]) for r in rows) for i in range(3)]
     for i, r in enumerate(rows):
         print("| " + " | ".join(c.ljust(width[k]) for k, c in enumerate(r)) + " |")

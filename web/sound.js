@@ -9,9 +9,10 @@ let ctx = null;        // made on the first tap with sound on
 let out = null;        // where voices go; swapped for a new one to hush what is pending
 let fuse = null;       // La papa's fuse: its crackle and beats, cut at the bang
 let fuseOn = false;    // the fuse burns (and is heard again after a hush)
-let starting = false;  // a resume asked for and not answered yet
+let asked = -1e9;      // when the audio was last asked to start (performance.now())
 let paused = false;    // a full-screen advert covers the game
 let warned = false;
+let stats = null;      // the page's frame statistics, for the benchmarks
 const next = {};       // voice -> audio time it may start again: a burst is spread out
 
 // ---- Building blocks: a context, where the sound goes, when it starts ---------
@@ -67,7 +68,7 @@ const notes = (A, d, t, type, list, v) => list.forEach(([at, f, len]) => tone(A,
 // ---- The voices: (context, destination, start time, the game's number) ------
 
 const V = {
-  tick: (A, d, t) => hiss(A, d, t, 0.03, 0.2, 'bandpass', 2600, 2600, 3),
+  tick: (A, d, t) => tone(A, d, t, 'triangle', 2400, 1600, 0.03, 0.12),
   swish: (A, d, t) => hiss(A, d, t, 0.24, 0.5, 'bandpass', 500, 3800, 1.2, 0.09),
   // A crackling fuse, looped until the bang: a hiss with sparks in it.
   fuse(A, d, t) {
@@ -172,15 +173,17 @@ function wake() {
       return warn(e);
     }
   }
-  if (ctx.state !== 'running' && !starting) {
-    starting = true;
-    ctx.resume().then(() => {
-      starting = false;
-      if (ctx?.state !== 'running') hush(); // nothing waits for a start that did not come
-    }, (e) => { starting = false; hush(); warn(e); });
+  if (ctx.state !== 'running') { // asked again on every tap: iOS lets it start only on some
+    asked = performance.now();
+    // Nothing waits for a start that did not come.
+    ctx.resume().then(() => (ctx?.state === 'running' ? audible() : hush()), (e) => { hush(); warn(e); });
   }
   audible();
 }
+
+// Sounds asked for within a second of asking the audio to start wait for it;
+// later ones are dropped until it runs, so that none piles up.
+const starting = () => performance.now() - asked < 1000;
 
 function warn(e) {
   if (!warned) console.warn('quepinta: sin sonido:', e?.message || e);
@@ -190,19 +193,22 @@ function warn(e) {
 function play(name, n) {
   if (name === 'boom') { fuseOn = false; stopFuse(); }
   if (name === 'fuse') fuseOn = true;
-  if (!ctx || !out || (ctx.state !== 'running' && !starting)) return; // no sound: the game plays on
+  if (!ctx || !out || (ctx.state !== 'running' && !starting())) return; // no sound: the game plays on
   if (name === 'fuse') return startFuse();
   const beat = name === 'tic' || name === 'tac';
   const t = Math.max(ctx.currentTime + (beat ? n / 1000 : 0), next[name] || 0);
   next[name] = t + 0.03;
   voice(ctx, beat && fuse ? fuse : out, name, n, t);
+  if (stats) stats.sounds = (stats.sounds || 0) + 1;
 }
 
 export function install(host) {
+  stats = host.stats;
   for (const type of ['pointerdown', 'touchend', 'click', 'keydown']) window.addEventListener(type, wake, true);
   document.addEventListener('visibilitychange', () => {
     if (!document.hidden) return wake();
     hush();
+    asked = -1e9; // nothing waits while it is hidden
     ctx?.suspend().catch(() => {});
   });
   host.addHooks({
