@@ -1,7 +1,7 @@
 # ¿Qué pinta? — build, serve, test and measure.
 #   make play   build the site and serve it (HOST=0.0.0.0 for phones on the network)
 #   make web    build the static site into build/web/
-#   make test   build everything and run every test
+#   make test   build everything and run every test (test-webkit: the games in WebKit)
 #   make bench  run the benchmarks
 # Each target installs what is missing on a fresh Debian machine.
 
@@ -13,7 +13,7 @@ WEB ?= build/web
 export NODE_PATH := /usr/share/nodejs
 
 APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	emscripten chromium fonts-noto-color-emoji python3
+	emscripten chromium fonts-noto-color-emoji python3 webkit2gtk-driver xvfb xauth
 WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/icons/*)
 CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
 EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
@@ -22,7 +22,7 @@ EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_blur \
 	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
 
-.PHONY: deps play web native test test-native test-web test-content bench soak fuzz clean
+.PHONY: deps play web native test test-native test-web test-webkit test-content bench soak fuzz clean
 FUZZ_SECONDS ?= 600
 SOAK_FRAMES ?= 1000000
 
@@ -31,7 +31,7 @@ deps:
 	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
 	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
 	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
-	@[ -d node_modules/playwright-core ] || npm install --no-audit --no-fund --silent
+	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] || npm install --no-audit --no-fund --silent
 
 web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 
@@ -62,7 +62,12 @@ test-content:
 test-web: web
 	QP_WEB=$(WEB) node tests/web/run.mjs $(ONLY)
 
-test: test-native test-content test-web
+# The main path of every game in WebKit (Safari's engine): WebKitGTK's MiniBrowser
+# through WebKitWebDriver, on a virtual X display, bounded in time.
+test-webkit: web
+	timeout -k 10 900 xvfb-run -a -s '-screen 0 1280x1024x24' env QP_WEB=$(WEB) node tests/web/webkit/run.mjs $(ONLY)
+
+test: test-native test-content test-web test-webkit
 
 play: web
 	python3 tools/serve.py $(WEB) $(HOST) $(PORT)
