@@ -1,21 +1,15 @@
-// The game's sounds, made on the spot with Web Audio (oscillators, noise,
-// envelopes and filters; no sound files). The game decides when a sound
-// plays: host event "sound" with a voice's name and a number that tunes it.
-// This module decides how it sounds. Audio starts on the player's first tap,
-// as browsers ask; with the menu's sound switch off no audio context is made.
+// The game's sounds, synthesized with Web Audio (no sound files). The game
+// says when (host event "sound": a voice's name and a number that tunes it);
+// this says how. Audio starts on the first tap; switched off, none is made.
 
-let on = false;        // the sound switch, as the game last told
-let ctx = null;        // made on the first tap with sound on
-let out = null;        // where voices go; swapped for a new one to hush what is pending
-let fuse = null;       // La papa's fuse: its crackle and beats, cut at the bang
-let fuseOn = false;    // the fuse burns (and is heard again after a hush)
-let asked = -1e9;      // when the audio was last asked to start (performance.now())
-let paused = false;    // a full-screen advert covers the game
-let warned = false;
-let stats = null;      // the page's frame statistics, for the benchmarks
-const next = {};       // voice -> audio time it may start again: a burst is spread out
+let on = false, ctx = null, paused = false, warned = false, stats = null;
+let out = null;     // where voices go; a new one hushes all that is pending
+let fuse = null;    // La papa's fuse: its crackle and beats, cut at the bang
+let fuseOn = false; // it burns (and is heard again after a hush)
+let asked = -1e9;   // when the audio was last asked to start
+const next = {};    // voice -> audio time it may start again: a burst is spread out
 
-// ---- Building blocks: a context, where the sound goes, when it starts ---------
+// ---- Building blocks: context, destination, start time ----------------------
 
 function noise(A) {
   if (!A.qpNoise) {
@@ -26,7 +20,7 @@ function noise(A) {
   return A.qpNoise;
 }
 
-// A gain that rises to v in a seconds and has died away (-60 dB, then 0) at len.
+// Up to v in a seconds, down to -60 dB and off at len.
 function env(A, d, t, v, len, a = 0.004) {
   const g = A.createGain(), p = g.gain;
   p.setValueAtTime(0, t);
@@ -70,8 +64,7 @@ const notes = (A, d, t, type, list, v) => list.forEach(([at, f, len]) => tone(A,
 const V = {
   tick: (A, d, t) => tone(A, d, t, 'triangle', 2400, 1600, 0.03, 0.12),
   swish: (A, d, t) => hiss(A, d, t, 0.24, 0.5, 'bandpass', 500, 3800, 1.2, 0.09),
-  // A crackling fuse, looped until the bang: a hiss with sparks in it.
-  fuse(A, d, t) {
+  fuse(A, d, t) { // a hiss with sparks, looped until the bang
     if (!A.qpFuse) {
       const b = A.createBuffer(1, A.sampleRate * 2, A.sampleRate), x = b.getChannelData(0);
       for (let i = 0, spark = 0; i < x.length; i++) {
@@ -93,8 +86,7 @@ const V = {
   },
   tic: (A, d, t) => tone(A, d, t, 'triangle', 1700, 1100, 0.05, 0.35),
   tac: (A, d, t) => tone(A, d, t, 'triangle', 1150, 750, 0.06, 0.35),
-  // Noise through a falling low-pass, with a thump, lasting as the clip does (n ms).
-  boom(A, d, t, n) {
+  boom(A, d, t, n) { // noise through a falling low-pass and a thump, as long as the clip (n ms)
     const len = (n || 1000) / 1000;
     hiss(A, d, t, len, 0.45, 'lowpass', 3500, 60, 0.7);
     tone(A, d, t, 'sine', 110, 30, Math.min(len, 0.9), 0.4);
@@ -103,13 +95,12 @@ const V = {
   go: (A, d, t) => V.countdown(A, d, t, 0),
   ready: (A, d, t) => tone(A, d, t, 'sine', 330, 990, 0.35, 0.3, 0.05),
   start: (A, d, t) => tone(A, d, t, 'square', 1320, 1320, 0.16, 0.1),
-  // Each pad its note, by its place.
-  pop(A, d, t, n) {
+  pop(A, d, t, n) { // each pad its note, by its place
     const f = 330 * 2 ** ((Math.min(Math.max(n, 1), 6) - 1) / 5);
     tone(A, d, t, 'sine', f * 2, f, 0.09, 0.4);
   },
   fanfare: (A, d, t) => notes(A, d, t, 'triangle', [[0, 523, 0.14], [0.12, 659, 0.14], [0.24, 784, 0.14], [0.36, 1047, 0.5]], 0.3),
-  // A peg of the wheel against the pointer; brighter the faster it turns (n in degrees a second).
+  // brighter the faster the wheel turns (n: degrees a second)
   peg: (A, d, t, n) => hiss(A, d, t, 0.025, 0.5 + Math.min(n, 400) / 800, 'bandpass', 1800 + Math.min(n, 400) * 4, 1200, 2),
   tada: (A, d, t) => notes(A, d, t, 'triangle', [[0, 784, 0.12], [0.1, 1047, 0.6], [0.1, 1319, 0.6]], 0.2),
   chime: (A, d, t) => notes(A, d, t, 'sine', [[0, 1319, 0.3], [0.09, 1976, 0.5]], 0.3),
@@ -124,7 +115,7 @@ const V = {
   },
 };
 
-// Plays one voice on any context (the page's, or an offline one for a test).
+// One voice on any context (the page's, or an offline one).
 export function voice(A, d, name, n = 0, t = A.currentTime) {
   return V[name]?.(A, d, t, n);
 }
@@ -144,7 +135,6 @@ function hush() {
   out = null;
 }
 
-// A fresh way out, and the fuse again if it is still burning.
 function audible() {
   if (out || !ctx || paused || document.hidden) return;
   out = ctx.createGain();
@@ -159,8 +149,7 @@ function startFuse() {
   fuse.src = V.fuse(ctx, fuse, ctx.currentTime);
 }
 
-// From a tap (browsers start audio only from one; iOS from a touch handler)
-// or when the page is back in view.
+// From a tap (iOS: a touch handler) or when the page is back in view.
 function wake() {
   if (!on || document.hidden) return;
   if (!ctx) {
@@ -173,16 +162,14 @@ function wake() {
       return warn(e);
     }
   }
-  if (ctx.state !== 'running') { // asked again on every tap: iOS lets it start only on some
+  if (ctx.state !== 'running') { // on every tap: iOS starts it only on some
     asked = performance.now();
-    // Nothing waits for a start that did not come.
     ctx.resume().then(() => (ctx?.state === 'running' ? audible() : hush()), (e) => { hush(); warn(e); });
   }
   audible();
 }
 
-// Sounds asked for within a second of asking the audio to start wait for it;
-// later ones are dropped until it runs, so that none piles up.
+// Sounds wait a second for the audio to start, then are dropped: none piles up.
 const starting = () => performance.now() - asked < 1000;
 
 function warn(e) {
@@ -213,7 +200,7 @@ export function install(host) {
   });
   host.addHooks({
     onScene() { fuseOn = false; stopFuse(); },
-    onPause(covering) { // the game is paused under the advert: silent until it closes
+    onPause(covering) { // under an advert the game is paused, and silent
       paused = covering;
       if (covering) hush();
       else audible();
