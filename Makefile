@@ -77,12 +77,15 @@ bench: web
 	cmake --build $(BENCHDIR)
 	python3 tools/bench.py
 
-# Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed corpus.
+# Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed
+# corpus, with its dictionary.
+FUZZERS := settings custom text
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQP_FUZZ=ON >/dev/null
-	cmake --build build/fuzz --target settings_fuzz custom_fuzz
-	for t in settings custom; do mkdir -p build/fuzz/corpus-$$t && cp fuzz/corpus/$$t/* build/fuzz/corpus-$$t/ && \
-	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus-$$t || exit 1; done
+	cmake --build build/fuzz --target $(FUZZERS:%=%_fuzz)
+	for t in $(FUZZERS); do mkdir -p build/fuzz/corpus-$$t && cp fuzz/corpus/$$t/* build/fuzz/corpus-$$t/ && \
+	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -dict=fuzz/$$t.dict \
+	    build/fuzz/corpus-$$t || exit 1; done
 
 # The long soak: SOAK_FRAMES frames of random play under ASan and UBSan.
 soak: native

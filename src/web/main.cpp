@@ -3,21 +3,23 @@
 // Every call returns the JSON that tells the page what to draw and do.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/app.h"
+#include "platform/page_settings.h"
 #include "platform/render.h"
 #include "scenes.h"
 
 // ---- The page's side ------------------------------------------------------
 
-// Stored texts cross between JavaScript and C++ as WTF-8, with their length:
-// a NUL stays inside the text and a lone UTF-16 surrogate half keeps its own
-// three bytes, so whatever was stored comes back unchanged through a save.
-// *size: the length, -1 for a missing key, -2 when the store could not be read.
-EM_JS(char*, qp_js_storage_get, (const char* key, int* size), {
+// Stored texts cross between JavaScript and C++ as UTF-16 code units with
+// their count, copied as they are: a NUL and a lone surrogate half stay
+// inside the text. The core converts them (platform/text.h).
+// *size: the number of code units, -1 for a missing key, -2 when the store
+// could not be read. The units are in memory from malloc, or 0.
+EM_JS(char16_t*, qp_js_storage_get, (const char* key, int* size), {
   var v;
   try {
     v = window.localStorage.getItem(UTF8ToString(key));
@@ -29,42 +31,17 @@ EM_JS(char*, qp_js_storage_get, (const char* key, int* size), {
     HEAP32[size >> 2] = -1;
     return 0;
   }
-  var b = [];
-  for (var i = 0; i < v.length; i++) {
-    var c = v.charCodeAt(i);
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < v.length) {
-      var d = v.charCodeAt(i + 1);
-      if (d >= 0xDC00 && d < 0xE000) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
-        i++;
-      }
-    }
-    if (c < 0x80) b.push(c);
-    else if (c < 0x800) b.push(0xC0 | (c >> 6), 0x80 | (c & 63));
-    else if (c < 0x10000) b.push(0xE0 | (c >> 12), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
-    else b.push(0xF0 | (c >> 18), 0x80 | ((c >> 12) & 63), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
-  }
-  var p = _malloc(b.length + 1);
-  HEAPU8.set(b, p);
-  HEAPU8[p + b.length] = 0;
-  HEAP32[size >> 2] = b.length;
+  var p = _malloc(v.length * 2 + 2);
+  var at = p >> 1;
+  for (var i = 0; i < v.length; i++) HEAPU16[at + i] = v.charCodeAt(i);
+  HEAP32[size >> 2] = v.length;
   return p;
 });
 
-EM_JS(int, qp_js_storage_set, (const char* key, const char* value, int size), {
-  var u = HEAPU8, s = "", i = value, end = value + size;
-  while (i < end) {
-    var c = u[i++], more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (i + more > end) more = end - i;
-    if (more) c &= 0x3F >> more;
-    for (; more > 0; more--) c = (c << 6) | (u[i++] & 63);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      s += String.fromCharCode(0xD800 + (c >> 10), 0xDC00 + (c & 1023));
-    } else {
-      s += String.fromCharCode(c);
-    }
-  }
+EM_JS(int, qp_js_storage_set, (const char* key, const char16_t* units, int size), {
+  var s = "", at = units >> 1;
+  for (var i = 0; i < size; i += 8192)
+    s += String.fromCharCode.apply(null, HEAPU16.subarray(at + i, at + Math.min(size, i + 8192)));
   try {
     window.localStorage.setItem(UTF8ToString(key), s);
     return 1;
@@ -81,33 +58,22 @@ void Fail(const std::string& what) { qp_js_error(what.c_str()); }
 
 namespace {
 
-// localStorage, read through once per key; when the browser refuses to store
-// (private mode, full, disabled) the value lives on in memory.
-class WebSettings : public pf::Settings {
- protected:
-  std::optional<std::string> Read(const std::string& key) const override {
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
-    std::optional<std::string> v;
+// localStorage, code units only; PageSettings reads each key through once
+// and keeps in memory what the browser refuses to store (private mode,
+// full, disabled).
+class WebStorage : public pf::PageStorage {
+ public:
+  Lookup Get(const std::string& key, std::u16string& value) override {
     int size = -1;
-    char* p = qp_js_storage_get(key.c_str(), &size);
-    if (p) {
-      v = std::string(p, static_cast<size_t>(size));
-      free(p);
-    }
-    if (size == -2) failed_.insert(key);
-    cache_[key] = v;
-    return v;
+    char16_t* p = qp_js_storage_get(key.c_str(), &size);
+    if (!p) return size == -2 ? Lookup::Failed : Lookup::Missing;
+    value.assign(p, static_cast<size_t>(size));
+    free(p);
+    return Lookup::Found;
   }
-  bool Write(const std::string& key, const std::string& value) override {
-    cache_[key] = value;
+  bool Set(const std::string& key, const std::u16string& value) override {
     return qp_js_storage_set(key.c_str(), value.data(), static_cast<int>(value.size())) != 0;
   }
-  bool ReadFailed(const std::string& key) const override { return failed_.count(key) > 0; }
-
- private:
-  mutable std::map<std::string, std::optional<std::string>> cache_;
-  mutable std::set<std::string> failed_;
 };
 
 class WebDevice : public pf::Device {
@@ -124,7 +90,8 @@ class WebDevice : public pf::Device {
 
 struct Host {
   pf::SceneTable table = game::Scenes();
-  WebSettings settings;
+  WebStorage storage;
+  pf::PageSettings settings{storage};
   WebDevice device;
   pf::HouseAds ads;
   std::unique_ptr<pf::App> app;
