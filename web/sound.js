@@ -193,7 +193,7 @@ export function install(host) {
   stats = host.stats;
   for (const type of ['pointerdown', 'touchend', 'click', 'keydown']) window.addEventListener(type, wake, true);
   document.addEventListener('visibilitychange', () => {
-    if (!document.hidden) return wake();
+    if (!document.hidden) return ctx && wake(); // a context only ever starts from a tap
     hush();
     asked = -1e9; // nothing waits while it is hidden
     ctx?.suspend().catch(() => {});
