@@ -3,6 +3,7 @@
 #   make web    build the static site into build/web/
 #   make test   build everything and run every test (test-webkit: the games in WebKit)
 #   make bench  run the benchmarks
+#   make dist   the site ready to publish, with its headers, into build/dist/
 # Each target installs what is missing on a fresh Debian machine.
 
 HOST ?= 127.0.0.1
@@ -10,10 +11,13 @@ PORT ?= 8080
 NATIVE ?= build/native
 BENCHDIR := build/bench
 WEB ?= build/web
+DIST ?= build/dist
 export NODE_PATH := /usr/share/nodejs
 
 APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	emscripten chromium fonts-noto-color-emoji python3 webkit2gtk-driver xvfb xauth
+# Publishing: brotli for the precompressed files, nginx to serve them in a test.
+DIST_PACKAGES := brotli nginx libnginx-mod-http-brotli-static
 WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/icons/*)
 CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
 EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
@@ -22,7 +26,7 @@ EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_blur \
 	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
 
-.PHONY: deps play web native test test-native test-web test-webkit test-content bench soak fuzz clean
+.PHONY: deps deps-dist dist play web native test test-native test-web test-webkit test-content bench soak fuzz clean
 FUZZ_SECONDS ?= 600
 SOAK_FRAMES ?= 1000000
 
@@ -31,7 +35,16 @@ deps:
 	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
 	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
 	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
-	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] || npm install --no-audit --no-fund --silent
+	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] && [ -d node_modules/axe-core ] || npm install --no-audit --no-fund --silent
+
+# Installing nginx must not start the machine's own nginx: services stay
+# down during the install unless a policy says otherwise already.
+deps-dist: deps
+	@missing=$$(for p in $(DIST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
+	  made=; if [ ! -e /usr/sbin/policy-rc.d ]; then printf '#!/bin/sh\nexit 101\n' >/usr/sbin/policy-rc.d; chmod +x /usr/sbin/policy-rc.d; made=1; fi; \
+	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; rc=$$?; \
+	  [ -z "$$made" ] || rm -f /usr/sbin/policy-rc.d; exit $$rc; fi
 
 web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 
@@ -46,6 +59,9 @@ $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py
 	python3 tools/stamp-site.py $(WEB)
 	@touch $@
 
+dist: web deps-dist
+	python3 tools/dist.py $(WEB) $(DIST)
+
 native: deps
 	cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQP_SANITIZE=ON >/dev/null
 	cmake --build $(NATIVE)
@@ -59,8 +75,8 @@ test-content:
 	@if [ -x ../shared/tools/check-content ]; then python3 ../shared/tools/check-content .; \
 	else echo "content: no outside checker here; the native content tests cover the lists"; fi
 
-test-web: web
-	QP_WEB=$(WEB) node tests/web/run.mjs $(ONLY)
+test-web: web dist
+	QP_WEB=$(WEB) QP_DIST=$(DIST) node tests/web/run.mjs $(ONLY)
 
 # The main path of every game in WebKit (Safari's engine): WebKitGTK's MiniBrowser
 # through WebKitWebDriver, on a virtual X display, bounded in time.

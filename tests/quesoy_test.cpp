@@ -356,6 +356,18 @@ TEST(QueSoy, SensorNoticeOffersPermissionOrTheFallbackStart) {
   EXPECT_NE(g.h.Find("EstadoSensor").text().find("Empezar sin sensor"), std::string::npos);
   g.h.Tap("EmpezarSinSensor");
   EXPECT_EQ(g.h.device.requests.back(), "tilt-fallback-start");
+  // The player said no: that is what it says, and how to allow it; the start without it stays.
+  g.h.app().input().motion = M::Refused;
+  g.h.Frame();
+  const std::string refused = g.h.Find("EstadoSensor").text();
+  EXPECT_NE(refused.find("No diste permiso"), std::string::npos) << refused;
+  EXPECT_NE(refused.find("ajustes del navegador"), std::string::npos) << refused;
+  EXPECT_EQ(refused.find("Sin sensor"), std::string::npos) << refused;
+  EXPECT_TRUE(shown("EmpezarSinSensor"));
+  EXPECT_FALSE(shown("ActivarSensores"));
+  g.h.app().input().motion = static_cast<M>(9);  // a state this build does not know: nothing is offered
+  g.h.Frame();
+  EXPECT_FALSE(shown("ActivarSensores") || shown("EmpezarSinSensor"));
   g.h.app().input().motion = M::Available;
   g.h.Frame();
   EXPECT_FALSE(shown("ActivarSensores") || shown("EmpezarSinSensor"));

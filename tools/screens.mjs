@@ -1,14 +1,16 @@
-// Screenshots of every screen at 390 × 844 (and Que soy held sideways):
-//   node tools/screens.mjs BASE_URL OUT_DIR
+// Screenshots of every screen at 390 × 844, or another phone size (and Que
+// soy held sideways):
+//   node tools/screens.mjs BASE_URL OUT_DIR [WIDTHxHEIGHT]
 import { chromium } from 'playwright-core';
 import { mkdirSync } from 'node:fs';
 
 const base = process.argv[2] || 'http://127.0.0.1:8080/';
 const outDir = process.argv[3] || 'build/screens';
+const [width, height] = (process.argv[4] || '390x844').split('x').map(Number);
 mkdirSync(outDir, { recursive: true });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
 
-async function session(size = { width: 390, height: 844 }) {
+async function session(size = { width, height }) {
   const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('pageerror:', e.message));
@@ -69,7 +71,7 @@ async function session(size = { width: 390, height: 844 }) {
   await context.close();
 }
 for (const [name, key] of [['right-edge-down', 'ArrowRight'], ['left-edge-down', 'ArrowLeft']]) {
-  const { context, page, run, tap, shot } = await session({ width: 844, height: 390 });
+  const { context, page, run, tap, shot } = await session({ width: height, height: width });
   await run(5300); await tap('Que soy'); await tap('Elegir categoría'); await tap('Animales'); await run(200);
   await page.keyboard.press(key); await run(3000);
   await shot('quesoy-sideways-' + name);

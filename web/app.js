@@ -17,11 +17,24 @@ const world = document.getElementById('world');
 const bannerEl = document.getElementById('ad-banner');
 const interEl = document.getElementById('ad-interstitial');
 const closedEl = document.getElementById('closed');
+const viewportEl = document.getElementById('viewport');
+
+// The page paints its splash with inline styles alone; the game's styles load
+// beside the WebAssembly, and the first frame waits for both.
+const styles = ['style.css', 'games/papa.css', 'games/concentrados.css', 'games/ruleta.css', 'games/quesoy.css', 'pwa.css']
+  .map((href) => new Promise((done) => {
+    const link = document.createElement('link');
+    link.rel = 'stylesheet';
+    link.href = href;
+    link.onload = link.onerror = done;
+    document.head.append(link);
+  }));
 
 let core = null;
 const nodes = new Map(); // object id -> { el, cap, data }
 let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
-let layout = { scale: 1, angle: 0, cx: 0, cy: 0 };
+// The stage covers the screen: the design centred, `ex`, `ey` px more each side.
+let layout = { scale: 1, angle: 0, cx: 0, cy: 0, ex: 0, ey: 0 };
 let wantAwake = false, wakeLock = null;
 const hooks = [];
 
@@ -89,21 +102,28 @@ function applyNode(node, o) {
   } else {
     const [pw, ph] = sizeOf(o.p);
     const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
-    setStyle(node, 'left', (pw / 2 + x * ppu - w / 2) + 'px');
-    setStyle(node, 'top', (ph / 2 - y * ppu - h / 2) + 'px');
-    setStyle(node, 'width', w + 'px');
-    setStyle(node, o.ly ? 'minHeight' : 'height', h + 'px');
+    // What is as big as the screen covers all of it; inside, the design stays centred.
+    const within = !parent || parent.full, { ex, ey } = layout;
+    node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
+    const g = node.full ? 1 : 0, k = within ? 1 : 0;
+    setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
+    setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
+    setStyle(node, 'width', w + 2 * g * ex + 'px');
+    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
   }
   setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
   const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
-  if (el.className !== cls) el.className = cls;
+  if (el.className !== cls) { el.className = cls; node.dialog = /\bdialog\b/.test(cls); }
   setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
   if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
-  setStyle(node, 'fontSize', (o.f / 3) + 'px');
+  if (node.f !== o.f) { node.f = o.f; el.style.fontSize = o.f / 3 + 'px'; node.fit = ''; }
 
   if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
     if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
   }
+  if (/\bfit\b/.test(o.cl)) fitting.add(node);
+  // A toggle is pressed while its tick shows.
+  if (/\btick\b/.test(o.cl)) parent?.el.setAttribute('aria-pressed', !!o.a);
   if (o.k === KIND.INPUT) {
     if (el.value !== o.t) el.value = o.t ?? '';
     if (o.ph) el.placeholder = o.ph;
@@ -116,7 +136,8 @@ function applyNode(node, o) {
   if (o.pr !== undefined) el.setAttribute('aria-pressed', o.pr ? 'true' : 'false');
   if (o.l) {
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
-    if (o.k === KIND.PANEL || o.k === KIND.SPRITE) el.setAttribute('role', 'group');
+    if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
+    else if (o.k < KIND.BUTTON) el.setAttribute('role', 'img');
     el.removeAttribute('aria-hidden');
   } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
     el.setAttribute('aria-hidden', 'true'); // pictures without a name are decoration
@@ -135,7 +156,7 @@ function drawPicture(node, o, w, h) {
   host.style.color = ''; host.style.textShadow = '';
   if (key.startsWith('emoji:')) {
     host.textContent = key.slice(6);
-    host.style.fontSize = Math.min(w, h) * 0.82 + 'px';
+    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // emoji run wider than high
     if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
     return;
   }
@@ -179,6 +200,61 @@ function clipUrl(key) {
   }
   return url;
 }
+// Text styled "fit" shrinks to its box when its text (any digits alike), size
+// or box changes; hidden, it waits until it shows.
+const fitting = new Set();
+function fitTexts() {
+  for (const node of fitting) {
+    const { el, cap } = node;
+    if (!el.isConnected) fitting.delete(node);
+    if (!cap || !shownInTree(node)) continue;
+    fitting.delete(node);
+    const sig = cap.textContent.replace(/\d/g, 0) + node.f + el.style.width + el.style.height;
+    if (node.fit === sig) continue;
+    node.fit = sig;
+    const cs = getComputedStyle(el), px = parseFloat;
+    const w = el.clientWidth - px(cs.paddingLeft) - px(cs.paddingRight), h = el.clientHeight - px(cs.paddingTop) - px(cs.paddingBottom);
+    for (let size = node.f / 3; size > 6; size = Math.floor(size * 0.94)) {
+      el.style.fontSize = size + 'px';
+      if (cap.offsetWidth <= w + 0.5 && cap.offsetHeight <= h + 0.5) break;
+    }
+  }
+}
+
+// A dialog (a panel styled "dialog", or the closed screen) holds the focus:
+// what lies behind is inert, and the focus goes back when it closes.
+let modal = null, titles = 0;
+function setModal(el) {
+  if (modal?.el === el) return;
+  if (modal) {
+    for (const e of modal.behind) e.inert = false;
+    const back = modal.opener;
+    modal = null;
+    if (back?.isConnected && back.getClientRects().length) back.focus();
+  }
+  if (!el) return;
+  const behind = [];
+  for (let e = el; e !== stage; e = e.parentElement)
+    for (const s of e.parentElement.children)
+      if (s !== e && s !== interEl && s !== closedEl && !s.inert) { s.inert = true; behind.push(s); }
+  modal = { el, behind, opener: document.activeElement };
+  el.setAttribute('role', 'dialog');
+  el.setAttribute('aria-modal', true);
+  const title = el.querySelector('.card-title');
+  if (title) el.setAttribute('aria-labelledby', title.id ||= 'qp-t' + ++titles);
+  [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus();
+}
+function shownInTree(node) {
+  for (let d = node?.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
+  return !!node;
+}
+function updateModal() {
+  if (!closedEl.hidden) return;
+  let open = null;
+  for (const node of nodes.values()) if (node.dialog && shownInTree(node)) open = node.el;
+  setModal(open);
+}
+
 function render(json) {
   const r = JSON.parse(json);
   if (r.full) {
@@ -189,7 +265,8 @@ function render(json) {
     stage.dataset.scene = r.s;
     document.body.style.background = r.bg;
     stage.style.background = r.bg;
-    document.getElementById('boot')?.remove();
+    if (r.s !== 'Splash') { document.getElementById('boot')?.remove(); viewportEl.classList.remove('booting'); }
+    if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
     for (const o of r.o) {
       const node = makeNode(o);
       nodes.set(o.i, node);
@@ -210,6 +287,8 @@ function render(json) {
       applyNode(node, o);
     }
   }
+  fitTexts();
+  updateModal();
   drawAds(r);
   for (const [name, text, num] of r.ev) deviceEvent(name, text, num);
   if (r.q) showClosed();
@@ -269,6 +348,7 @@ async function keepAwake() {
 function showClosed() {
   running = false;
   closedEl.hidden = false;
+  setModal(closedEl);
   if (matchMedia('(display-mode: standalone)').matches) window.close();
 }
 
@@ -296,8 +376,17 @@ function fit() {
   const sideways = angle === 90 || angle === 270;
   const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
   const scale = Math.min(aw / W, ah / H);
-  layout = { scale, angle, cx: vw / 2, cy: vh / 2 };
+  // A quarter more room at most (past that, a computer's window shows page colour).
+  const sw = Math.min(Math.ceil(aw / scale), W * 1.25), sh = Math.min(Math.ceil(ah / scale), H * 1.25);
+  const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
+  layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
+  stage.style.width = sw + 'px';
+  stage.style.height = sh + 'px';
   stage.style.transform = `translate(-50%, -50%) rotate(${-angle}deg) scale(${scale})`;
+  if (moved) {
+    for (const node of nodes.values()) applyNode(node, node.data);
+    fitTexts();
+  }
 }
 
 // Page point -> design pixels of the stage.
@@ -321,7 +410,9 @@ function touchEvent(type) {
       const [x, y] = toDesign(t.clientX, t.clientY);
       raw('qp_touch', type, t.identifier, x, y);
     }
-    if (e.cancelable && !e.target.closest('button, input, .scroll')) e.preventDefault();
+    // Only screens that take every touch (touch-action: none) stop a pinch zoom.
+    if (e.cancelable && !e.target.closest('button, input, .scroll') && getComputedStyle(e.target).touchAction === 'none')
+      e.preventDefault();
   };
 }
 
@@ -356,7 +447,8 @@ function installInput() {
     for (const h of hooks) if (h.onKey?.(e, down)) { e.preventDefault(); return; }
     const code = e.key === 'Escape' ? 27 : e.key === ' ' ? 32 : 0;
     if (!code) return;
-    if (code === 32 && e.target instanceof HTMLButtonElement) return; // Space presses a button
+    // Space presses a focused button, except where it is the screen's own key.
+    if (code === 32 && e.target instanceof HTMLButtonElement && !world.querySelector('.space-key')) return;
     e.preventDefault();
     raw('qp_key', code, down ? 1 : 0);
   };
@@ -412,14 +504,15 @@ function installMotion() {
     onEvent(name) {
       if (name !== 'motion-permission' || !needsPermission) return;
       DeviceMotionEvent.requestPermission().then((r) => {
-        if (r !== 'granted') setMotion(3);
+        if (r !== 'granted') setMotion(4); // the player said no
         else if (!seen) { setMotion(0); waitForSensor(); }
       }, () => setMotion(3));
     },
   });
 }
 
-// Sensor state: 0 unknown, 1 available, 2 needs a tap to allow, 3 missing.
+// Sensor state: 0 unknown, 1 available, 2 needs a tap to allow, 3 missing,
+// 4 refused by the player.
 let motionState = 0;
 function setMotion(s) { motionState = s; raw('qp_motion', s); }
 
@@ -447,6 +540,7 @@ function launch() {
   const adFail = params.has('adfail') ? +params.get('adfail') : 0.1;
   running = true;
   closedEl.hidden = true;
+  setModal(null);
   last = performance.now();
   render(core.ccall('qp_start', 'string', ['number', 'number', 'number', 'number'], [seed[0], seed[1], adLoad, adFail]));
   raw('qp_motion', motionState);
@@ -466,7 +560,7 @@ const host = {
 
 async function main() {
   fit();
-  core = await createModule();
+  [core] = await Promise.all([createModule(), ...styles]);
   installInput();
   concentrados.install(host);
   quesoy.install(host);

@@ -196,7 +196,7 @@ export const PAPA = {
     Array.from({ length: 34 }, (_, i) => {
       const x = N(rnd(i) * 360), y = N(rnd(i + 50) * 720), col = ['#ffe14d', '#ff3d6e', '#3bd16f', '#35c6f4', '#fff'][i % 5];
       return i % 3 ? `<rect x="${x}" y="${y}" width="12" height="6" rx="2" fill="${col}" transform="rotate(${N(rnd(i + 9) * 180)} ${x} ${y})"/>` : C(x, y, 4, col);
-    }).join(''), '0 0 360 720'),
+    }).join(''), '0 0 360 720" preserveAspectRatio="xMidYMid slice'),
   finalImage: svg(
     [[120, 70, 26], [170, 40, 32], [230, 56, 26], [262, 26, 18]].map(([x, y, r], i) => C(x, y, r, '#b9b3ad', `opacity="${0.55 - i * 0.08}"`)).join('') +
     Array.from({ length: 15 }, (_, i) => {

@@ -1,12 +1,17 @@
 // Keeps the whole site offline. Each build has its own cache, filled whole
 // at install; a new build waits until every page of the old one is closed,
-// so a page never mixes files of two builds.
+// or until a page asks it to take over (and then reloads on it), so a page
+// never mixes files of two builds.
 const VERSION = "__VERSION__";
 const FILES = ["__FILES__"];
 const CACHE = 'quepinta-' + VERSION;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'reload' })))));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

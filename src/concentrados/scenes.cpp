@@ -41,7 +41,7 @@ void BuildIntro(pf::Scene& s) {
     Object& b = Button(s, m.name, &root, {28, top, 304, 76}, m.caption, &root, m.name, "btn game mode");
     b.SetFontSize(72);
     Sprite(s, "Icono", &b, {12, 12, 52, 52}, m.icon, "icon");
-    Label(s, "Detalle", &root, {36, top + 84, 288, 56}, m.about, 42, "mode-about");
+    Label(s, "Detalle", &root, {36, top + 82, 288, 60}, m.about, 46, "mode-about");
     top += 170;
   }
   Button(s, "BackButton", &root, {90, 580, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
@@ -67,7 +67,7 @@ void BuildSelectPlayers(pf::Scene& s) {
 // halves for two players, rows for three, two columns from four on (with an
 // odd last pad spanning both).
 Rect PadRect(int players, int i) {
-  constexpr float kGap = 8, kTop = 70, kBottom = 654;
+  constexpr float kGap = 8, kTop = 100, kBottom = 654;
   const int cols = players <= 3 ? 1 : 2;
   const int rows = (players + cols - 1) / cols;
   const float w = (360 - kGap * (cols + 1)) / cols;
@@ -85,9 +85,10 @@ void BuildRound(pf::Scene& s, int n) {
   game.MainCamera = &s.Create("MainCamera", &root);
   game.touchInputMask = 1u << kPadLayer;
 
-  Button(s, "BackButton", &root, {8, 10, 92, 50}, "Volver", &root, "BackButton", "btn ghost");
-  game.consigna = &Label(s, "Consigna", &root, {108, 8, 244, 30}, "", 50, "consigna");
-  game.modeText = &Label(s, "modeText", &root, {108, 38, 244, 26}, "", 40, "mode-line");
+  // The header: back, the mode beside it, and what to do now on a line of its own.
+  Button(s, "BackButton", &root, {8, 6, 88, 56}, "Volver", &root, "BackButton", "btn ghost");
+  game.modeText = &Label(s, "modeText", &root, {104, 6, 248, 56}, "", 46, "mode-line");
+  game.consigna = &Label(s, "Consigna", &root, {8, 64, 344, 32}, "", 56, "consigna fit");
 
   const Rect cell = PadRect(n, 0);  // one size of digits for every pad: "-1000" fits
   const float digits = std::min(cell.width / 3.4f, (cell.height - 84) / 1.3f) * 3;
@@ -103,26 +104,27 @@ void BuildRound(pf::Scene& s, int n) {
     phases.canvas = &root;
 
     Label(s, "Nombre", &pad, {12, 8, r.width - 24, 30}, name, 48, "pad-name");
-    game.TimeText.push_back(&Label(s, "TimeText", &pad, {6, 36, r.width - 12, r.height - 92}, "1000", digits, "pad-time"));
+    game.TimeText.push_back(
+        &Label(s, "TimeText", &pad, {6, 36, r.width - 12, r.height - 92}, "1000", digits, "pad-time fit"));
     Object& rank = Label(s, "PositionText", &pad, {r.width / 2 - 64, r.height - 56, 128, 48}, "¡Listo!", 54, "badge");
     rank.SetActive(false);
     game.PositionText.push_back(&rank);
     game.Players.push_back(&pad);
   }
 
-  Object& end = Panel(s, "endPanel", &root, {0, 0, 360, 720}, "overlay end-overlay");
+  Object& end = Panel(s, "endPanel", &root, {0, 0, 360, 720}, "overlay end-overlay dialog");
   end.SetActive(false);
   game.endPanel = &end;
-  Object& card = Panel(s, "Tarjeta", &end, {20, 120, 320, 440}, "card end-card");
+  Object& card = Panel(s, "Tarjeta", &end, {20, 116, 320, 452}, "card end-card");
   Label(s, "Titulo", &card, {16, 20, 288, 40}, "¡Terminó la ronda!", 66, "card-title");
-  game.finishedText = &Label(s, "finishedText", &card, {16, 66, 288, 150}, "", 72, "finished");
+  game.finishedText = &Label(s, "finishedText", &card, {16, 66, 288, 150}, "", 72, "finished fit");
   const float chipW = std::min(64.0f, (288 - 6.0f * (n - 1)) / n);
   const float left = 16 + (288 - (chipW * n + 6 * (n - 1))) / 2;
   for (int i = 0; i < n; ++i)
     game.chips.push_back(&Label(s, "Puesto", &card, {left + i * (chipW + 6), 228, chipW, 60}, "", 66,
                                 "chip p" + std::to_string(i + 1)));
   Button(s, "Continuar", &card, {24, 308, 272, 60}, "Continuar", &root, "Continuar", "btn primary big");
-  Button(s, "BackButton", &card, {24, 380, 272, 46}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &card, {24, 380, 272, 56}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
 }
 
 template <int N>

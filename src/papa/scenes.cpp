@@ -371,7 +371,7 @@ void Build(pf::Scene& s) {
   FigureAnimator(papa);
 
   // The explosion clip, over the figure's place.
-  Object& clip = Make(s, "FinalGif", nullptr, {0, 150, 360, 360}, pf::Kind::Image, "papa-gif");
+  Object& clip = Make(s, "FinalGif", nullptr, {0, 174, 360, 360}, pf::Kind::Image, "papa-gif");
   clip.SetSprite("gif:0:0");
   clip.SetLabel("¡Explotó!");
   auto& gif = clip.Add<GIF>();
@@ -388,20 +388,20 @@ void Build(pf::Scene& s) {
   game.FinalGif = &clip;
 
   // After the clip: what is left of the bomb, and the replay button.
-  Object& final = Make(s, "FinalImage", nullptr, {0, 150, 360, 404}, pf::Kind::Panel);
+  Object& final = Make(s, "FinalImage", nullptr, {0, 168, 360, 400}, pf::Kind::Panel);
   Object& ash = Make(s, "Restos", &final, {50, 0, 260, 260}, pf::Kind::Sprite);
   ash.SetSprite("papa:finalImage");
   Text(s, "Veredicto", &final, {10, 258, 340, 64}, "", 60, "papa-veredicto").Add<Veredicto>();
-  Button(s, "Button2", &final, {50, 330, 260, 68}, "¡Otra vuelta!", &camera, "Button2", "btn papa-otra", 66);
+  Button(s, "Button2", &final, {50, 326, 260, 66}, "¡Otra vuelta!", &camera, "Button2", "btn papa-otra", 66);
   game.FinalImage = &final;
 
   game.instructionsText =
-      &Text(s, "instructionsText", nullptr, {14, 60, 332, 92},
-            "Cumplí el reto, tocá ¡Hecho! y pasá el celu.\n¡Al que le explota, toma!", 50, "papa-reto");
+      &Text(s, "instructionsText", nullptr, {14, 68, 332, 96},
+            "Cumplí el reto, tocá ¡Hecho! y pasá el celu.\n¡Al que le explota, toma!", 50, "papa-reto fit");
 
   Object& explode = Button(s, "Explodebutton", nullptr, {272, 436, 76, 76}, "¡BUM!", &camera, "ExplodeButton",
                            "btn papa-explotar", 54);
-  explode.SetLabel("Explotar ya");
+  explode.SetLabel("¡BUM! Explotar ya");
   explode.SetActive(false);
   game.Explodebutton = &explode;
   driver.ExplodeButton = &explode;
@@ -409,8 +409,8 @@ void Build(pf::Scene& s) {
   game.buttonText = &Button(s, "BigButton", nullptr, {30, 570, 300, 78}, "¡Prendé la mecha!", &camera, "BigButton",
                             "btn primary big");
 
-  Button(s, "BackButton", nullptr, {8, 6, 96, 48}, "Volver", &camera, "BackButton", "btn ghost papa-volver", 48);
-  Text(s, "Titulo", nullptr, {112, 6, 240, 48}, "La papa 💣", 72, "title papa-titulo");
+  Button(s, "BackButton", nullptr, {8, 4, 100, 56}, "Volver", &camera, "BackButton", "btn ghost papa-volver", 50);
+  Text(s, "Titulo", nullptr, {116, 8, 236, 48}, "La papa 💣", 72, "title papa-titulo");
 }
 
 }  // namespace

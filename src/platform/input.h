@@ -50,8 +50,9 @@ class Input {
   int touchCount() const { return static_cast<int>(touches_.size()); }
   Vec3 acceleration() const { return accel_; }
 
-  // Whether the device reports its motion: the host finds out.
-  enum class Motion : uint8_t { Unknown, Available, NeedsPermission, Missing };
+  // Whether the device reports its motion: the host finds out. Refused: the
+  // player said no when the browser asked.
+  enum class Motion : uint8_t { Unknown, Available, NeedsPermission, Missing, Refused };
   Motion motion = Motion::Unknown;
 
  private:

@@ -365,19 +365,21 @@ void SensorHint::Refresh() {
   const M m = app().input().motion;
   if (static_cast<int>(m) == shown_) return;
   shown_ = static_cast<int>(m);
-  const char* text = "";
+  const char* text = "Buscando el sensor de movimiento…";
   switch (m) {
-    case M::Unknown: text = "Buscando el sensor de movimiento…"; break;
     case M::Available: text = "Sensor de movimiento listo: se juega inclinando el celu."; break;
     case M::NeedsPermission:
       text = "Tu navegador pide permiso para leer el movimiento: tocá «Activar sensores».";
       break;
     case M::Missing: text = missingText.c_str(); break;
+    case M::Refused: text = refusedText.c_str(); break;
+    default: break;  // unknown, or a state this build does not know
   }
+  const bool without = m == M::Missing || m == M::Refused;
   status->SetText(text);
-  status->SetStyle(m == M::Missing ? "qs-sensor missing" : m == M::Available ? "qs-sensor ok" : "qs-sensor");
+  status->SetStyle(without ? "qs-sensor missing" : m == M::Available ? "qs-sensor ok" : "qs-sensor");
   if (permissionButton) permissionButton->SetActive(m == M::NeedsPermission);
-  if (fallbackButton) fallbackButton->SetActive(m == M::Missing);
+  if (fallbackButton) fallbackButton->SetActive(without);
 }
 
 bool SensorHint::Receive(std::string_view m, const pf::Arg&) {

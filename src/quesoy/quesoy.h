@@ -125,6 +125,7 @@ class SensorHint : public pf::Component {
   pf::Object* permissionButton = nullptr;  // "Activar sensores"
   pf::Object* fallbackButton = nullptr;    // optional: a start without the sensor
   std::string missingText;                 // what to say when there is no sensor
+  std::string refusedText;                 // ... and when the player did not allow it
 
   void Start() override { Refresh(); }
   void Update() override { Refresh(); }

@@ -18,10 +18,11 @@ Object& Screen(pf::Scene& s, const char* name) {
 // The sensor line with its permission button (and, if given, the start
 // without the sensor), on `layer`.
 SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, const char* missing,
-                          bool fallback) {
+                          const char* refused, bool fallback) {
   auto& hint = layer.Add<SensorHint>();
   hint.missingText = missing;
-  hint.status = &Label(s, "EstadoSensor", &layer, text, "", 40, "qs-sensor");
+  hint.refusedText = refused;
+  hint.status = &Label(s, "EstadoSensor", &layer, text, "", 46, "qs-sensor");
   hint.permissionButton =
       &Button(s, "ActivarSensores", &layer, button, "Activar sensores", &layer, "ActivarSensores", "btn qs-sensor-btn");
   if (fallback)
@@ -36,28 +37,29 @@ void BuildIntro(pf::Scene& s) {
 
   Object& first = Panel(s, "canvasIntro", &root, {0, 0, 360, 720});
   intro.canvasIntro = &first;
-  Sprite(s, "Icono", &first, {150, 18, 60, 60}, "emoji:🤔", "icon");
-  Label(s, "Titulo", &first, {10, 76, 340, 60}, "¿Qué soy?", 114, "title");
-  Label(s, "Bajada", &first, {20, 134, 320, 34}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
-  Object& how = Panel(s, "ComoSeJuega", &first, {16, 176, 328, 276}, "card qs-how");
+  Label(s, "Titulo", &first, {10, 14, 340, 56}, "¿Qué soy? 🤔", 114, "title");
+  Label(s, "Bajada", &first, {20, 70, 320, 40}, "Adiviná la palabra que tenés en la frente.", 46, "subtitle");
+  Object& how = Panel(s, "ComoSeJuega", &first, {16, 120, 328, 250}, "card qs-how");
   const char* steps[] = {
       "📱 Uno se pone el celu en la frente, de costado, con la pantalla mirando al grupo.",
       "🗣️ Los demás le describen la palabra sin decirla.",
       "⬆️ ¿La adivinaste? Pantalla al techo. ⬇️ ¿Pasás? Pantalla al piso. Y derecho otra vez.",
       "🍻 Tenés 60 segundos. Arrancás con 10 tragos y cada acierto te saca uno.",
   };
-  float top = 10;
+  float top = 6;
   for (const char* step : steps) {
-    Label(s, "Paso", &how, {14, top, 300, 62}, step, 42, "qs-step");
-    top += 66;
+    Label(s, "Paso", &how, {12, top, 304, 60}, step, 46, "qs-step");
+    top += 60;
   }
-  AddSensorHint(s, first, {20, 460, 320, 76}, {50, 540, 260, 52},
-                "No encontramos el sensor de movimiento (la compu no tiene, y el celu lo da solo con https). "
-                "Igual se juega: con las flechas del teclado o tocando la pantalla.",
+  AddSensorHint(s, first, {20, 380, 320, 106}, {50, 500, 260, 56},
+                "Acá no hay sensor de movimiento (la compu no tiene, y el celu lo da solo con https). Igual se "
+                "juega: con las flechas del teclado o tocando la pantalla.",
+                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
+                "esta página y recargala. Igual se juega tocando la pantalla.",
                 false);
-  Button(s, "ComenzarButton", &first, {28, 600, 304, 60}, "Elegir categoría", &root, "ComenzarButton",
+  Button(s, "ComenzarButton", &first, {28, 578, 304, 60}, "Elegir categoría", &root, "ComenzarButton",
          "btn primary big");
-  Button(s, "BackButton", &first, {110, 666, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &first, {110, 654, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
   intro.canvas = &choice;
@@ -84,7 +86,7 @@ void BuildIntro(pf::Scene& s) {
     b.SetFontSize(50);
     Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
   }
-  Button(s, "BackButton", &choice, {110, 600, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &choice, {110, 600, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildGame(pf::Scene& s) {
@@ -99,28 +101,31 @@ void BuildGame(pf::Scene& s) {
   // Introduction: read in the hand, upright.
   Object& intro = Panel(s, "IntroductionPanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.IntroductionPanel = &intro;
-  Label(s, "Categoria", &intro, {20, 36, 320, 30}, "Categoría", 42, "subtitle");
+  Label(s, "Categoria", &intro, {20, 14, 320, 26}, "Categoría", 46, "subtitle");
   words.introductionPanelTitle =
-      &Label(s, "introductionPanelTitle", &intro, {20, 66, 320, 84}, "¿Qué soy?", 96, "title");
-  Object& phone = Sprite(s, "Celu", &intro, {140, 158, 80, 80}, "emoji:📱", "icon");
+      &Label(s, "introductionPanelTitle", &intro, {20, 40, 320, 76}, "¿Qué soy?", 96, "title");
+  Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
-  Label(s, "Indicacion", &intro, {24, 246, 312, 84},
+  Label(s, "Indicacion", &intro, {20, 192, 320, 90},
         "Ponete el celu en la frente, de costado, con la pantalla mirando al grupo. Arranca solo cuando lo "
         "ponés de costado.",
         46,
         "qs-text");
-  Label(s, "Acierto", &intro, {24, 338, 312, 48}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
-  Label(s, "Paso", &intro, {24, 394, 312, 48}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
-  AddSensorHint(s, intro, {24, 452, 312, 104}, {50, 566, 260, 56},
+  Label(s, "Acierto", &intro, {24, 294, 312, 46}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
+  Label(s, "Paso", &intro, {24, 350, 312, 46}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
+  AddSensorHint(s, intro, {20, 408, 320, 136}, {50, 556, 260, 56},
                 "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente. Tocá la mitad "
                 "de arriba si la adivinaste y la de abajo para pasar. Con teclado: → o ← empieza, ↑ la adiviné, "
                 "↓ paso.",
+                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
+                "esta página y recargala. O tocá «Empezar sin sensor» y jugá tocando: la mitad de arriba si la "
+                "adivinaste, la de abajo para pasar.",
                 true);
-  Button(s, "BackButton", &intro, {110, 640, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &intro, {110, 630, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   // Countdown and play: drawn a quarter turn inside the portrait screen, so
   // that with the phone on its side the group reads it upright.
-  Object& game = Panel(s, "InGamePanel", &root, {0, 0, 360, 720});
+  Object& game = Panel(s, "InGamePanel", &root, {0, 0, 360, 720}, "qs-play");
   tilt.InGamePanel = &game;
   game.SetActive(false);
   Object& turned = Panel(s, "Contenido", &game, {-180, 180, 720, 360});
@@ -133,7 +138,7 @@ void BuildGame(pf::Scene& s) {
   Object& shown = Panel(s, "IngameText", &turned, {0, 0, 720, 360});
   tilt.IngameText = &shown;
   tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
-  words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word");
+  words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word fit");
 
   // End of the round.
   Object& end = Panel(s, "EndGamePanel", &root, {0, 0, 360, 720}, "qs-panel");
@@ -143,8 +148,8 @@ void BuildGame(pf::Scene& s) {
   Label(s, "Fin", &end, {20, 180, 320, 70}, "¡Se terminó la ronda!", 90, "title");
   words.EndGameText = &Label(s, "EndGameText", &end, {24, 262, 312, 150}, "", 96, "qs-result");
   Button(s, "NextTurn", &end, {40, 440, 280, 70}, "Siguiente jugador", &root, "NextTurn", "btn primary big");
-  Label(s, "Pasalo", &end, {24, 520, 312, 40}, "Pasale el celu al que sigue.", 44, "subtitle");
-  Button(s, "BackButton", &end, {60, 590, 240, 52}, "Cambiar categoría", &root, "BackButton", "btn ghost");
+  Label(s, "Pasalo", &end, {24, 520, 312, 40}, "Pasale el celu al que sigue.", 48, "subtitle");
+  Button(s, "BackButton", &end, {60, 586, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost");
 }
 
 }  // namespace

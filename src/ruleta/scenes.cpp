@@ -37,12 +37,13 @@ void BuildIntro(pf::Scene& s) {
   for (int i = 0; i < 4; ++i)
     Label(s, "Leyenda", &root, {54, 414 + i * 36.f, 252, 32}, meaning[i], 48, kLegend[i][0]);
   Button(s, "ComenzarButton", &root, {40, 570, 280, 72}, "¡Comenzar!", &root, "ComenzarButton", "btn primary big");
-  Button(s, "BackButton", &root, {110, 654, 140, 48}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &root, {110, 652, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildGame(pf::Scene& s) {
   s.background = kBackground;
-  Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta");
+  // Space is this screen's key (it restarts a spin): it never presses a button here.
+  Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta space-key");
   Label(s, "Titulo", &root, {10, 10, 340, 50}, "Ruleta", 96, "title");
 
   // The wheel: eight wedges, slot k centred k × 45° clockwise from the top.
@@ -82,14 +83,14 @@ void BuildGame(pf::Scene& s) {
   auto& pointer = needle.Add<Needle>();
   pointer._spinner = &spinner;
 
-  const float widths[] = {62, 98, 76, 98};
-  float left = 13;
+  const float widths[] = {62, 102, 76, 104};
+  float left = 8;
   for (int i = 0; i < 4; ++i) {
-    Label(s, "Leyenda", &root, {left, 430, widths[i], 28}, kLegend[i][1], 40, kLegend[i][0]);
+    Label(s, "Leyenda", &root, {left, 428, widths[i], 30}, kLegend[i][1], 46, kLegend[i][0]);
     left += widths[i];
   }
   Button(s, "Spin", &root, {40, 472, 280, 80}, "¡Girar!", &wheel, "Spin", "btn primary big spin");
-  Button(s, "BackButton", &root, {110, 568, 140, 48}, "Volver", &wheel, "BackButton", "btn ghost");
+  Button(s, "BackButton", &root, {110, 566, 140, 56}, "Volver", &wheel, "BackButton", "btn ghost");
 
   prendas.shots = "icon:shots";
   prendas.boca = "icon:boca";
@@ -119,13 +120,13 @@ void BuildGame(pf::Scene& s) {
   prendas.noncolor = {255, 255, 255, 255};
 
   // The result panel, hidden until the pointer opens it.
-  Object& panel = Panel(s, "endCanvas", &root, {0, 0, 360, 720}, "overlay");
+  Object& panel = Panel(s, "endCanvas", &root, {0, 0, 360, 720}, "overlay dialog");
   panel.SetActive(false);
   auto& end = panel.Add<EndCanvas>();
   Object& card = Panel(s, "Tarjeta", &panel, {24, 130, 312, 420}, "card prenda-card");
   Label(s, "Encabezado", &card, {16, 18, 280, 44}, "¡Te tocó!", 84, "card-title");
   end.item = &Sprite(s, "item", &card, {100, 70, 112, 112}, "", "prenda-icon");
-  end.prenda = &Label(s, "prenda", &card, {14, 190, 284, 146}, "", 58, "prenda-text");
+  end.prenda = &Label(s, "prenda", &card, {14, 190, 284, 146}, "", 58, "prenda-text fit");
   Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
   end._spinner = &spinner;
   end.MainCamera = &camera;

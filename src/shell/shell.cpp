@@ -120,7 +120,7 @@ void BuildSplash(pf::Scene& s) {
   Label(s, "Titulo", &root, {10, 340, 340, 80}, "¿Qué pinta?", 144, "title");
   Label(s, "Bajada", &root, {20, 420, 320, 40}, "Cinco juegos para la previa", 54, "subtitle");
   Panel(s, "Cargando", &root, {130, 500, 100, 8}, "loading");
-  Label(s, "Aviso", &root, {20, 650, 320, 40}, "+18 · Tomá con responsabilidad", 40, "fine");
+  Label(s, "Aviso", &root, {20, 650, 320, 40}, "+18 · Tomá con responsabilidad", 46, "fine");
 }
 
 void BuildMenu(pf::Scene& s) {
@@ -159,18 +159,18 @@ void BuildMenu(pf::Scene& s) {
     Sprite(s, "Icono", &b, {12, 13, 52, 52}, g.icon, "icon");
     top += 90;
   }
-  Object& social = Button(s, "Instagram", &root, {70, 596, 220, 50}, "Seguinos", &root, "Instagram", "btn social");
-  Sprite(s, "Icono", &social, {14, 9, 32, 32}, "emoji:📸", "icon");
+  Object& social = Button(s, "Instagram", &root, {70, 592, 220, 56}, "Seguinos", &root, "Instagram", "btn social");
+  Sprite(s, "Icono", &social, {14, 12, 32, 32}, "emoji:📸", "icon");
 
-  Object& popup = Panel(s, "RateUsPopUp", &root, {0, 0, 360, 720}, "overlay");
+  Object& popup = Panel(s, "RateUsPopUp", &root, {0, 0, 360, 720}, "overlay dialog");
   popup.SetActive(false);
   menu.RateUsPopUp = &popup;
-  Object& card = Panel(s, "Tarjeta", &popup, {24, 196, 312, 316}, "card");
-  Label(s, "Pregunta", &card, {16, 24, 280, 44}, "¿Te está gustando?", 72, "card-title");
-  Label(s, "Estrellas", &card, {16, 72, 280, 40}, "⭐⭐⭐⭐⭐", 72, "stars");
-  Label(s, "Texto", &card, {16, 116, 280, 60}, "Si la previa estuvo buena, regalanos cinco estrellas.", 46, "card-body");
-  Button(s, "RateUs", &card, {24, 186, 264, 50}, "¡Dale, califico!", &root, "RateUs", "btn primary");
-  Button(s, "RateUsLater", &card, {24, 252, 264, 46}, "Más tarde", &root, "RateUsLater", "btn ghost");
+  Object& card = Panel(s, "Tarjeta", &popup, {24, 196, 312, 326}, "card");
+  Label(s, "Pregunta", &card, {16, 20, 280, 44}, "¿Te está gustando?", 72, "card-title");
+  Label(s, "Estrellas", &card, {16, 66, 280, 40}, "⭐⭐⭐⭐⭐", 72, "stars");
+  Label(s, "Texto", &card, {16, 110, 280, 64}, "Si la previa estuvo buena, regalanos cinco estrellas.", 48, "card-body");
+  Button(s, "RateUs", &card, {24, 184, 264, 56}, "¡Dale, califico!", &root, "RateUs", "btn primary");
+  Button(s, "RateUsLater", &card, {24, 252, 264, 56}, "Más tarde", &root, "RateUsLater", "btn ghost");
 }
 
 void Register(pf::SceneTable& table) {

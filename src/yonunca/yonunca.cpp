@@ -257,8 +257,8 @@ void BuildIntro(pf::Scene& s) {
     top += 82;
   }
   Button(s, "ComenzarSelected", &root, {28, 500, 304, 70}, "¡A jugar!", &root, "ComenzarSelected", "btn primary big");
-  Button(s, "CreateYN", &root, {28, 582, 146, 54}, "Mis frases", &root, "CreateYN", "btn ghost");
-  Button(s, "BackButton", &root, {186, 582, 146, 54}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "CreateYN", &root, {28, 582, 146, 56}, "Mis frases", &root, "CreateYN", "btn ghost");
+  Button(s, "BackButton", &root, {186, 582, 146, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildGame(pf::Scene& s) {
@@ -273,8 +273,8 @@ void BuildGame(pf::Scene& s) {
   Label(s, "Encabezado", &card, {16, 24, 288, 70}, "Yo nunca…", 108, "lead");
   game.text = &Label(s, "text", &card, {16, 104, 288, 270}, "", 84, "statement");
   Button(s, "NextButton", &root, {28, 510, 304, 72}, "Siguiente", &root, "NextButton", "btn primary big");
-  Button(s, "CreateYN", &root, {28, 594, 146, 50}, "Mis frases", &root, "CreateYN", "btn ghost");
-  Button(s, "BackButton", &root, {186, 594, 146, 50}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "CreateYN", &root, {28, 592, 146, 56}, "Mis frases", &root, "CreateYN", "btn ghost");
+  Button(s, "BackButton", &root, {186, 592, 146, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildEditor(pf::Scene& s) {
@@ -295,13 +295,13 @@ void BuildEditor(pf::Scene& s) {
   input.SetOnChange(&root, "OnTyped");
   input.SetOnClick(&root, "BAdd");  // Enter adds
   editor.inputfield = &input;
-  Object& notice = Label(s, "Aviso", &root, {28, 274, 304, 56}, "", 42, "notice");
+  Object& notice = Label(s, "Aviso", &root, {28, 274, 304, 58}, "", 46, "notice");
   notice.SetActive(false);
   editor.notice = &notice;
   Button(s, "BAdd", &root, {28, 340, 304, 64}, "Agregar", &root, "BAdd", "btn primary big");
-  Button(s, "BDelete", &root, {28, 416, 146, 54}, "Borrar texto", &root, "BDelete", "btn ghost");
-  Button(s, "BShowList", &root, {186, 416, 146, 54}, "Ver lista", &root, "BShowList", "btn ghost");
-  Button(s, "BackButton", &root, {90, 590, 180, 54}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BDelete", &root, {28, 416, 146, 56}, "Borrar texto", &root, "BDelete", "btn ghost");
+  Button(s, "BShowList", &root, {186, 416, 146, 56}, "Ver lista", &root, "BShowList", "btn ghost");
+  Button(s, "BackButton", &root, {90, 590, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 void BuildList(pf::Scene& s) {
@@ -309,25 +309,25 @@ void BuildList(pf::Scene& s) {
   auto& list = root.Add<ScrollScript>();
   Label(s, "Titulo", &root, {10, 24, 340, 56}, "Mis frases", 96, "title");
   Object& view = s.Create("scrollView", &root);
-  Place(view, {16, 90, 328, 480});
+  Place(view, {16, 88, 328, 436});
   view.SetKind(pf::Kind::Scroll);
   view.SetStyle("scroll");
   Object& content = s.Create("scrollContent", &view);
-  Place(content, {0, 0, 328, 480});
+  Place(content, {0, 0, 328, 436});
   list.scrollView = &view;
   list.scrollContent = &content;
 
   Object& row = Panel(s, "Fila", &view, {0, 0, 328, 64}, "row");
   row.SetActive(false);
   row.Add<DeleteButton>();
-  Label(s, "YNText", &row, {12, 8, 240, 48}, "", 46, "row-text");
-  Button(s, "DeleteItem", &row, {260, 8, 56, 48}, "Borrar", &row, "DeleteItem", "btn danger small");
+  Label(s, "YNText", &row, {12, 8, 232, 48}, "", 46, "row-text");
+  Button(s, "DeleteItem", &row, {244, 4, 74, 56}, "Borrar", &row, "DeleteItem", "btn danger small");
   list.rowTemplate = &row;
 
   list.emptyText = &Label(s, "Vacia", &root, {30, 250, 300, 80}, "Todavía no agregaste frases.", 54, "subtitle");
-  Object& notice = Label(s, "Aviso", &root, {20, 540, 320, 40}, "", 42, "notice problem");
+  Object& notice = Label(s, "Aviso", &root, {20, 530, 320, 52}, "", 46, "notice problem");
   notice.SetActive(false);
-  Button(s, "BackButton", &root, {90, 590, 180, 54}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &root, {90, 590, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
 }  // namespace

@@ -38,3 +38,55 @@ export async function dismissRateUs(page) {
     await run(page, 50);
   }
 }
+
+const games = [
+  ['Yo nunca', 'Yo nunca intro'],
+  ['La papa', 'La papa'],
+  ['Concentrados', 'Concentrados intro'],
+  ['Ruleta', 'Ruleta intro'],
+  ['Que soy', 'Que soy intro'],
+];
+
+// The first visit installs the site; then, with no network, a reload still
+// starts the game, every game opens and plays, and the page's policy (meta
+// tag or header) is never violated. Returns the first visit's response.
+export async function playsOffline(context, base) {
+  await context.addInitScript(() => {
+    window.__violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.__violations.push(e.violatedDirective + ' ' + e.blockedURI));
+  });
+  const page = await context.newPage();
+  const response = await page.goto(base + '?adload=0.5&adfail=0');
+  await page.waitForFunction(() => navigator.serviceWorker?.controller || navigator.serviceWorker?.ready.then(() => true));
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload(); // now controlled by the service worker
+  await page.waitForFunction(() => navigator.serviceWorker.controller);
+  await context.setOffline(true);
+  await page.clock.install();
+  await page.reload();
+  await page.waitForFunction(() => window.__qp);
+  await run(page, 5300);
+  assert.equal(await scene(page), 'Menu');
+  await dismissRateUs(page);
+  for (const [name, first] of games) {
+    await button(page, name).click();
+    await run(page, 50);
+    assert.equal(await scene(page), first, name);
+    await page.keyboard.press('Escape');
+    await run(page, 50);
+    if ((await scene(page)) !== 'Menu') { // screens without a back key have a back button
+      await button(page, 'Volver').click();
+      await run(page, 50);
+    }
+    assert.equal(await scene(page), 'Menu', 'back from ' + name);
+  }
+  // And a game plays: a few Yo nunca deals.
+  await button(page, 'Yo nunca').click();
+  await run(page, 50);
+  await button(page, '¡A jugar!').click();
+  await run(page, 50);
+  const first = await page.locator('[data-object="text"]').textContent();
+  assert.ok(first.length > 0);
+  assert.deepEqual(await page.evaluate(() => window.__violations), []);
+  return response; // of the first visit, from the network
+}

@@ -16,7 +16,7 @@ test('a whole round: the fuse burns down, the bomb blows, and the replay counts 
   const first = await text(page, 'instructionsText');
   assert.notEqual(first, rules);
   assert.match(first, /\.$/);
-  assert.ok(await button(page, 'Explotar ya').isVisible());
+  assert.ok(await button(page, '¡BUM! Explotar ya').isVisible()); // named by what it shows first
   await button(page, '¡Hecho!').click();
   await run(page, 20);
   assert.notEqual(await text(page, 'instructionsText'), first, 'the next challenge');

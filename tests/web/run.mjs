@@ -27,9 +27,18 @@ let passed = 0, failed = 0;
 for (const t of tests) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   const errors = [];
-  context.on('page', (p) => p.on('pageerror', (e) => errors.push(e.message)));
+  const watch = (c) => c.on('page', (p) => p.on('pageerror', (e) => errors.push(e.message)));
+  watch(context);
+  // Further phones of other sizes, closed with the test.
+  const phones = [];
+  const phone = async (viewport, options = {}) => {
+    const c = await browser.newContext({ viewport, hasTouch: true, isMobile: true, ...options });
+    watch(c);
+    phones.push(c);
+    return c;
+  };
   try {
-    await t.fn({ context, base, errors, site });
+    await t.fn({ context, base, errors, site, phone });
     if (errors.length) throw new Error('page errors: ' + errors.join('; '));
     passed++;
     console.log('ok   ', t.name);
@@ -37,8 +46,10 @@ for (const t of tests) {
     failed++;
     const pages = context.pages();
     if (pages.length) await pages[pages.length - 1].screenshot({ path: `/tmp/qp-fail-${failed}.png` }).catch(() => {});
-    console.log('FAIL ', t.name, '\n     ', (e.stack || String(e)).split('\n').slice(0, 4).join('\n      '));
+    const where = (e.stack || '').split('\n').filter((l) => l.trim().startsWith('at ')).slice(0, 3);
+    console.log('FAIL ', t.name, '\n     ', [e.message ?? String(e), ...where].join('\n      '));
   }
+  for (const c of phones) await c.close();
   await context.close();
 }
 await browser.close();

@@ -12,9 +12,6 @@
 //   Touch: the "Empezar sin sensor" button holds it sideways; on the play
 //     layer a finger on the upper half (as the group reads the word) is
 //     guessed, on the lower half a pass, and lifting it is upright.
-//
-// It also shrinks the word if this browser's type runs wider than the game
-// measured.
 
 const GUESSED = -1, PASSED = 1, UPRIGHT = 0;
 const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
@@ -109,23 +106,4 @@ export function install(host) {
   };
   window.addEventListener('pointerup', lift);
   window.addEventListener('pointercancel', lift);
-
-  // The word's size comes from the game's own measure; if this browser's
-  // type is wider, step it down until it fits its box.
-  let fitted = '';
-  function fitWord() {
-    requestAnimationFrame(fitWord);
-    if (!playing()) return;
-    const el = host.element('InGameText'), cap = el?.querySelector('.cap');
-    if (!cap || !el.clientWidth) return;
-    const sig = cap.textContent + '|' + el.style.fontSize;
-    if (sig === fitted) return;
-    let size = parseFloat(el.style.fontSize) || 16;
-    while (size > 8 && (cap.offsetWidth > el.clientWidth + 1 || cap.offsetHeight > el.clientHeight + 1)) {
-      size = Math.floor(size * 0.92);
-      el.style.fontSize = size + 'px';
-    }
-    fitted = cap.textContent + '|' + el.style.fontSize;
-  }
-  requestAnimationFrame(fitWord);
 }

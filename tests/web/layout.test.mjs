@@ -1,0 +1,128 @@
+import { assert, open, obj, button, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { walk, SIZES } from './walk.mjs';
+
+// What a phone of this size gets wrong on the open screen: text outside its
+// box (or cut off by a box around it, or covered by something drawn over
+// it), tap targets under 44 × 44 CSS px (or covered), text under 12 CSS px.
+// Only what a player can reach counts: nothing hidden, nothing inert.
+export function problemsOnScreen() {
+  const out = [];
+  const stage = document.getElementById('stage');
+  const name = (el) => el.closest('[data-object]')?.dataset.object || el.id || el.className || el.tagName;
+  const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden' &&
+    !el.closest('[inert], [hidden]');
+  // The element's turn and scale on screen, through every transform above it.
+  const matrixOf = (el) => {
+    let m = new DOMMatrix();
+    for (let e = el; e && e !== document.documentElement; e = e.parentElement) {
+      const t = getComputedStyle(e).transform;
+      if (t && t !== 'none') m = new DOMMatrix(t).multiply(m);
+    }
+    return m;
+  };
+  // The part of a rectangle left visible by the boxes that clip it.
+  const clipOf = (el) => {
+    let r = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    for (let e = el.parentElement; e; e = e.parentElement) {
+      const cs = getComputedStyle(e);
+      if (cs.overflowX === 'visible' && cs.overflowY === 'visible') continue;
+      const b = e.getBoundingClientRect();
+      r = { left: Math.max(r.left, b.left), top: Math.max(r.top, b.top), right: Math.min(r.right, b.right),
+        bottom: Math.min(r.bottom, b.bottom) };
+    }
+    return r;
+  };
+  const inside = (a, b, slack = 1) => a.left >= b.left - slack && a.top >= b.top - slack && a.right <= b.right + slack &&
+    a.bottom <= b.bottom + slack;
+  const onTop = (el, x, y) => { const hit = document.elementFromPoint(x, y); return !!hit && (hit === el || el.contains(hit)); };
+
+  // Text: every text node a player can see.
+  const walker = document.createTreeWalker(stage, NodeFilter.SHOW_TEXT);
+  for (let t = walker.nextNode(); t; t = walker.nextNode()) {
+    if (!t.textContent.trim()) continue;
+    const el = t.parentElement;
+    if (!shown(el)) continue;
+    const box = el.closest('.obj, .ad-card, #ad-banner, #closed') || el;
+    const m = matrixOf(el), scale = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c)), upright = Math.abs(m.a) >= Math.abs(m.b);
+    const size = parseFloat(getComputedStyle(el).fontSize) * scale;
+    // Each word by its letters' height (the font size), not the taller room
+    // the font keeps above and below them; spaces at a line's end may hang.
+    const rects = [];
+    for (const w of t.textContent.matchAll(/\S+/g)) {
+      const range = document.createRange();
+      range.setStart(t, w.index);
+      range.setEnd(t, w.index + w[0].length);
+      rects.push(...range.getClientRects());
+    }
+    const lines = rects.filter((r) => r.width && r.height).map((r) => {
+      const trim = Math.max(0, (upright ? r.height : r.width) - size) / 2;
+      return upright ? { left: r.left, right: r.right, top: r.top + trim, bottom: r.bottom - trim }
+        : { left: r.left + trim, right: r.right - trim, top: r.top, bottom: r.bottom };
+    });
+    if (!lines.length) continue;
+    const what = `"${t.textContent.trim().slice(0, 30)}" (${name(el)})`;
+    if (size < 11.95) out.push(`${what}: ${size.toFixed(1)} px text`);
+    const outer = box.getBoundingClientRect(), clip = clipOf(el);
+    if (lines.some((r) => !inside(r, outer))) out.push(`${what} spills out of its box`);
+    else if (lines.some((r) => !inside(r, clip))) out.push(`${what} is cut off`);
+    else if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).overflowX !== 'visible') out.push(`${what} is cut short`);
+    else if (getComputedStyle(el).pointerEvents !== 'none') {
+      // Its first and last letters are not under anything else.
+      for (const at of [0, t.textContent.trimEnd().length - 1]) {
+        const c = document.createRange();
+        c.setStart(t, at); c.setEnd(t, at + 1);
+        const b = c.getBoundingClientRect();
+        if (b.width && !onTop(el, b.left + b.width / 2, b.top + b.height / 2)) { out.push(`${what} is covered`); break; }
+      }
+    }
+  }
+  // Tap targets.
+  for (const el of stage.querySelectorAll('button, input, a[href], [role="button"]')) {
+    if (!shown(el)) continue;
+    const b = el.getBoundingClientRect(), c = clipOf(el);
+    const w = Math.min(b.right, c.right) - Math.max(b.left, c.left), h = Math.min(b.bottom, c.bottom) - Math.max(b.top, c.top);
+    // Cut off by a box around it (a list may scroll it out of sight up or down).
+    const scrolls = !!el.parentElement.closest('.k7');
+    if (b.left < c.left - 1 || b.right > c.right + 1 || (!scrolls && (b.top < c.top - 1 || b.bottom > c.bottom + 1)))
+      out.push(`tap target ${name(el)} is cut off`);
+    if (w < 43.95 || h < 43.95) out.push(`tap target ${name(el)} is ${w.toFixed(1)} × ${h.toFixed(1)} px`);
+    else if (!onTop(el, (Math.max(b.left, c.left) + Math.min(b.right, c.right)) / 2, (Math.max(b.top, c.top) + Math.min(b.bottom, c.bottom)) / 2))
+      out.push(`tap target ${name(el)} is covered`);
+  }
+  return out;
+}
+
+test('every screen fits every phone size: text in its box, tap targets of 44 px, text of 12 px', async ({ base, phone }) => {
+  const found = [];
+  for (const [width, height] of SIZES) {
+    const context = await phone({ width, height });
+    await walk(context, base, async (screen, page) => {
+      for (const p of await page.evaluate(problemsOnScreen)) found.push(`${width}×${height} ${screen}: ${p}`);
+    });
+    await context.close();
+  }
+  assert.deepEqual(found, [], `${found.length} layout problems:\n${found.join('\n')}`);
+});
+
+test('every La papa challenge fits its card on the smallest phone', async ({ base, phone }) => {
+  const context = await phone({ width: 320, height: 568 });
+  const page = await open(context, base);
+  await toMenu(page);
+  await dismissRateUs(page);
+  await button(page, 'La papa').click();
+  await run(page, 100);
+  await button(page, '¡Prendé la mecha!').click();
+  await run(page, 2500);
+  const seen = new Set(), found = [];
+  for (let i = 0; i < 240; i++) { // the deck holds 222 different ones
+    const text = (await obj(page, 'instructionsText').textContent()).trim();
+    if (!seen.has(text)) {
+      seen.add(text);
+      for (const p of await page.evaluate(problemsOnScreen)) if (p.includes('(instructionsText)')) found.push(p);
+    }
+    await button(page, '¡Hecho!').click();
+    await run(page, 20);
+  }
+  assert.ok(seen.size >= 222, `${seen.size} seen`); // the longest ones among them
+  assert.deepEqual(found, [], found.join('\n'));
+});
