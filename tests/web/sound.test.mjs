@@ -197,3 +197,23 @@ test('the fuse crackles while it burns; a hidden page and an advert are silent u
   await run(page, 1000);
   assert.ok((await audio(page)).started > before, 'the wheel clicks on');
 });
+
+test('when the audio cannot start, the game plays on in silence and says so once', async ({ context, base }) => {
+  await context.addInitScript(() => {
+    window.AudioContext = class { constructor() { throw new DOMException('no audio device', 'NotSupportedError'); } };
+  });
+  const page = await open(context, base);
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  await toMenu(page);
+  await button(page, 'Yo nunca').click();
+  await run(page, 50);
+  await button(page, '¡A jugar!').click();
+  await run(page, 50);
+  const first = await obj(page, 'text').textContent();
+  await button(page, 'Siguiente').click();
+  await run(page, 50);
+  assert.equal(await scene(page), 'Yo nunca');
+  assert.notEqual(await obj(page, 'text').textContent(), first, 'the game goes on');
+  assert.equal(warnings.filter((w) => /sin sonido/.test(w)).length, 1, warnings.join(' | '));
+});
