@@ -249,7 +249,8 @@ TEST(Sound, TheSwitchSilencesEverythingAndIsKept) {
   EXPECT_TRUE(h.device.soundEnabled) << "on by default";
   ASSERT_TRUE(h.RunUntilScene("Menu"));
   h.Frame();
-  auto pressed = [&] { return h.Find("Sonido").pressed(); };
+  // Pressed while its tick, the speaker, shows.
+  auto pressed = [&] { return h.Find("Sonido").Find("Encendido")->activeSelf() ? 1 : 0; };
   EXPECT_EQ(pressed(), 1);
   EXPECT_EQ(h.Find("Sonido").label(), "Sonido");
   Walk(h, {{"switched off: not even its own tick", [&] { h.Tap("Sonido"); }, Is({})}});
@@ -261,7 +262,7 @@ TEST(Sound, TheSwitchSilencesEverythingAndIsKept) {
   ASSERT_TRUE(h.RunUntilScene("Menu"));
   h.Frame();
   EXPECT_EQ(pressed(), 0);
-  EXPECT_EQ(h.Find("Sonido").Find("Icono")->sprite(), "emoji:🔇");
+  EXPECT_TRUE(h.Find("Sonido").Find("Apagado")->activeSelf());
   Walk(h, {
       {"a game played in silence",
        [&] {

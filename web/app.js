@@ -133,7 +133,6 @@ function applyNode(node, o) {
   if (o.k === KIND.SCROLL && o.sc === 1 && d._sc !== o.sc) el.scrollTop = 0;
   d._sc = o.sc;
 
-  if (o.pr !== undefined) el.setAttribute('aria-pressed', o.pr ? 'true' : 'false');
   if (o.l) {
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
     if (o.k === KIND.PANEL) el.setAttribute('role', 'group');

@@ -30,7 +30,6 @@ Object& Scene::CloneInto(const Object& from, Object* parent) {
   o.sprite_ = from.sprite_;
   o.style_ = from.style_;
   o.label_ = from.label_;
-  o.pressed_ = from.pressed_;
   o.placeholder_ = from.placeholder_;
   o.fontSize_ = from.fontSize_;
   o.color_ = from.color_;

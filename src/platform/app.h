@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "ads.h"
@@ -51,7 +50,7 @@ class Scene {
   App& app_;
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
-  std::unordered_map<int, Object*> byId_;
+  std::map<int, Object*> byId_;  // ordered maps: less code in the page than hash tables
 };
 
 using SceneBuilder = void (*)(Scene&);
@@ -157,7 +156,7 @@ class App {
   float deltaTime_ = 0;
   long frameCount_ = 0, physicsSteps_ = 0;
   int nextObjectId_ = 1;
-  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> state_;
+  std::map<std::type_index, std::unique_ptr<HolderBase>> state_;
 };
 
 // Overlap test of two objects' 2D colliders in world space.

@@ -196,11 +196,6 @@ void Object::SetLabel(std::string l) {
   MarkDirty();
 }
 
-void Object::SetPressed(bool on) {
-  if (pressed_ == on) return;
-  pressed_ = on;
-  MarkDirty();
-}
 void Object::SetPlaceholder(std::string p) {
   placeholder_ = std::move(p);
   MarkDirty();

@@ -136,9 +136,6 @@ class Object {
   void SetStyle(std::string classes);
   const std::string& label() const { return label_; }  // accessible name if not the text
   void SetLabel(std::string l);
-  // A toggle button's state: -1 not a toggle, 0 off, 1 on (aria-pressed).
-  int pressed() const { return pressed_; }
-  void SetPressed(bool on);
   const std::string& placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string p);
   int maxLength() const { return maxLength_; }
@@ -200,7 +197,6 @@ class Object {
   float fontSize_ = 40;
   Color32 color_{};
   int maxLength_ = 0;
-  int8_t pressed_ = -1;
   Layout layout_ = Layout::None;
   float spacing_ = 0;
   float scroll_ = 1;

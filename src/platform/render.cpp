@@ -114,7 +114,6 @@ void EmitObject(std::string& out, Object& o, float alpha) {
   Hex(out, o.color());
   if (!o.style().empty()) Str(out, "cl", o.style());
   if (!o.label().empty()) Str(out, "l", o.label());
-  if (o.pressed() >= 0) Num(out, "pr", o.pressed());
   if (!o.placeholder().empty()) Str(out, "ph", o.placeholder());
   if (o.maxLength() > 0) Num(out, "ml", o.maxLength());
   if (o.layout() == Layout::Vertical) {

@@ -100,9 +100,8 @@ void SoundSwitch::Toggle() {
 }
 
 void SoundSwitch::Show() {
-  const bool on = app().soundOn();
-  gameObject().SetPressed(on);
-  if (icon) icon->SetSprite(on ? "emoji:🔊" : "emoji:🔇");
+  on->SetActive(app().soundOn());
+  off->SetActive(!app().soundOn());
 }
 
 bool SoundSwitch::Receive(std::string_view m, const pf::Arg&) {
@@ -131,11 +130,13 @@ void BuildMenu(pf::Scene& s) {
   menu.storeURL = QP_STORE_URL;
   menu.socialURL = QP_SOCIAL_URL;
 
-  Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 120, "title");
-  Object& sound = Button(s, "Sonido", &root, {310, 2, 46, 46}, "", nullptr, "Toggle", "btn ghost sound");
+  Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 108, "title");  // room for the sound switch
+  Object& sound = Button(s, "Sonido", &root, {304, 0, 56, 56}, "", nullptr, "Toggle", "btn ghost sound");
   sound.SetOnClick(&sound, "Toggle");
   sound.SetLabel("Sonido");
-  sound.Add<SoundSwitch>().icon = &Sprite(s, "Icono", &sound, {8, 8, 30, 30}, "", "icon");
+  auto& soundSwitch = sound.Add<SoundSwitch>();
+  soundSwitch.on = &Sprite(s, "Encendido", &sound, {12, 12, 32, 32}, "emoji:🔊", "icon tick");
+  soundSwitch.off = &Sprite(s, "Apagado", &sound, {12, 12, 32, 32}, "emoji:🔇", "icon");
   Label(s, "Bajada", &root, {10, 92, 340, 30}, "Elegí un juego y pasá el celu", 48, "subtitle");
 
   struct Game {

@@ -44,7 +44,8 @@ class SelectGame : public pf::Component {
 // make sound; the choice is kept across launches.
 class SoundSwitch : public pf::Component {
  public:
-  pf::Object* icon = nullptr;  // the speaker, crossed out when off
+  pf::Object* on = nullptr;   // the speaker, the switch's tick: shown while sound is on
+  pf::Object* off = nullptr;  // the speaker crossed out
 
   void Start() override { Show(); }
   void Toggle();
