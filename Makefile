@@ -22,6 +22,8 @@ WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/ga
 CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
 EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
+	-sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0 -sSUPPORT_LONGJMP=0 -sINCOMING_MODULE_JS_API=[] \
+	-sBINARYEN_EXTRA_PASSES=--converge \
 	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_camera,_qp_blur \
 	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
 

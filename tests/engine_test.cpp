@@ -2,12 +2,14 @@
 // physics clock, touches and the settings stores.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "headless/headless.h"
 #include "platform/app.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "test_app.h"
 
@@ -140,6 +142,20 @@ TEST(Engine, RandomRangesAreHalfOpenForIntegersAndClosedForFloats) {
   }
   for (int n : seen) EXPECT_GT(n, 900);
   EXPECT_EQ(rng.Range(3, 3), 3);
+}
+
+// What the page reads: plain JSON numbers with six significant digits,
+// never an exponent, a "-0", "nan" or "inf".
+TEST(Engine, NumbersForThePageAreJson) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0"},          {-0.0, "0"},         {1, "1"},          {-43.084, "-43.084"},  {2.07, "2.07"},
+      {0.25, "0.25"},    {123.456789, "123.457"}, {-9.999999, "-10"}, {360, "360"}, {1234567.8, "1234568"},
+      {0.000123456, "0.000123"}, {-4e-7, "0"}, {1e20, "1000000000000000"}, {NAN, "0"}, {-INFINITY, "0"}};
+  for (auto [v, text] : cases) {
+    std::string out;
+    AppendJsonNumber(out, v);
+    EXPECT_EQ(out, text) << v;
+  }
 }
 
 TEST(Settings, MissingAndForeignValuesReadAsMissing) {

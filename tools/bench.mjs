@@ -68,7 +68,7 @@ const games = {
     for (let n = 0; n < rounds && Date.now() < end; n++) {
       const boom = Date.now() + 12000;  // a short fuse: the players press ¡BUM!
       while (Date.now() < boom && !(await visible(page, 'FinalGif'))) { await click(page, '¡Hecho!'); await sleep(1500); }
-      if (!(await visible(page, 'FinalGif'))) await click(page, '¡BUM!');
+      if (!(await visible(page, 'FinalGif'))) await click(page, 'Explotar ya');
       for (let t = 0; t < 60 && !(await visible(page, 'FinalImage')); t++) await sleep(100);
       await sleep(500);
       await closeAd(page);
@@ -76,6 +76,9 @@ const games = {
     }
   },
   'La papa, one round': (page) => games['La papa'](page, Infinity, 1),
+  // The same plays with the menu's sound switch off: what sound costs the frames.
+  'Ruleta, sound off': (page, end) => games.Ruleta(page, end),
+  'La papa, one round, sound off': (page) => games['La papa'](page, Infinity, 1),
   'Concentrados': async (page, end) => {
     await click(page, 'Concentrados'); await sleep(300);
     await click(page, 'Cuenta atrás'); await sleep(300);
@@ -115,13 +118,14 @@ out.games = {};
 for (const [name, play] of Object.entries(games)) {
   if (only && only !== name) continue;
   const context = await browser.newContext(phone);
+  if (name.endsWith('sound off')) await context.addInitScript(() => localStorage.setItem('Sonido', '0'));
   const page = await context.newPage();
   await page.goto(base + '?nosw&stats&adload=0.8&adfail=0');
   await page.waitForFunction(() => window.__qp);
   await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; s.changes.length = 0; });
+  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; s.changes.length = 0; s.sounds = 0; });
   await play(page, Date.now() + seconds * 1000);
   const s = await page.evaluate(() => window.__qp.stats);
   const work = [...s.work].sort((a, b) => a - b);
@@ -134,6 +138,7 @@ for (const [name, play] of Object.entries(games)) {
     medianWorkMs: +pct(work, 0.5).toFixed(3),
     p99WorkMs: +pct(work, 0.99).toFixed(3),
     maxWorkMs: +pct(work, 1).toFixed(3),
+    sounds: s.sounds || 0, // voices the page played
     scene: await page.locator('#stage').getAttribute('data-scene'),
   };
   out.wasmBytes = Math.max(out.wasmBytes || 0, await page.evaluate(() => window.__qp.memory()));

@@ -123,7 +123,8 @@ def main():
         rows.append((f"browser 4x slower: {name}",
                      f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
                      f"work median {g['medianWorkMs']} ms, "
-                     f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms", "no long frames"))
+                     f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms; {g.get('sounds', 0)} sounds",
+                     "no long frames"))
     for screen, o in opening.items():
         rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
                      f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))

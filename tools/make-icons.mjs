@@ -1,5 +1,6 @@
 // Renders the app icons (web/icons/*.svg) to the PNG sizes browsers ask for;
 // then: pngquant --quality=60-85 --speed 1 --ext .png --force web/icons/icon-*.png
+// and, losslessly: zopflipng -y --iterations=50 --filters=01234mepb FILE FILE (apt: zopfli)
 import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 

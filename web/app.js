@@ -1,12 +1,13 @@
 // The browser host: draws the game's scene tree into the page, feeds it
 // the player's touches, keys and the phone's motion, and does what the
-// game asks of the device (vibrate, open a link, keep the screen awake).
+// game asks of the device (vibrate, open a link, keep the screen awake;
+// sound.js makes its sounds).
 import createModule from './quepinta.js';
 import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
 import * as quesoy from './games/quesoy.js';
 import * as replay from './games/replay.js';
-import * as papa from './games/papa.js';
+import * as sound from './sound.js';
 
 const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
@@ -575,7 +576,7 @@ async function main() {
   concentrados.install(host);
   quesoy.install(host);
   replay.install(host);
-  papa.install(host);
+  sound.install(host);
   interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad'); });
   document.getElementById('again').addEventListener('click', launch);
   launch();

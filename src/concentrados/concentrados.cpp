@@ -111,6 +111,10 @@ void Concentrados::Update() {
   if (!startGame && !app().input().touches().empty()) DispatchTouches();
 
   if (playersplaying == players() && !endGame) {
+    if (!startGame) {  // every pad held: ready, and the number starts to fall
+      app().PlaySound("ready");
+      app().PlaySound("start");
+    }
     startGame = true;
     for (Object* p : PositionText) p->SetActive(false);
   }
@@ -186,6 +190,7 @@ void Concentrados::GameEnded() {
     chips[i]->SetStyle("chip p" + n + (rank == 1 ? " first" : rank == worst ? " last" : ""));
   }
   endPanel->SetActive(true);
+  app().PlaySound("fanfare");
 }
 
 void Concentrados::Salvate(int amountOfFirst) {
@@ -282,6 +287,7 @@ void TouchPhases::Update() {
 }
 
 void TouchPhases::Release(Concentrados& c) {
+  app().PlaySound("pop", playerNumber);  // each pad its own note
   --c.playersplaying;
   touchID = -1;
   touched = false;

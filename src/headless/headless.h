@@ -19,6 +19,12 @@ class RecordingDevice : public pf::Device {
   int quits = 0;
   std::vector<std::string> requests;
   std::vector<std::string> requestTexts;  // the text of each request
+  struct Sound {
+    std::string name;
+    int number;
+  };
+  std::vector<Sound> sounds;  // every sound asked for, in order
+  bool soundEnabled = false;  // as the app last told
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
   void KeepAwake() override { ++keepAwake; }
@@ -27,6 +33,8 @@ class RecordingDevice : public pf::Device {
     requests.push_back(what);
     requestTexts.push_back(text);
   }
+  void PlaySound(const std::string& name, int number) override { sounds.push_back({name, number}); }
+  void EnableSound(bool on) override { soundEnabled = on; }
 };
 
 class Headless {

@@ -48,10 +48,28 @@ void PapaController::Update() {
     AnimatorOf(papa).SetFloat("RunMultiplier", 100.0f / timePlaying);
     ChangueReto();
     gameStarted = true;
-    app().device().HostRequest("papa-mecha");  // the page's ticking, if it makes sounds
+    // The fuse is lit: its crackle, and a tic-tac at a tempo of its own.
+    app().PlaySound("fuse");
+    burning_ = true;
+    beats_ = 0;
+    nextBeat_ = app().time();
+    beatGap_ = beatTarget_ = app().random().Range(kBeatMin, kBeatMax);
   }
   if (d.endGame && !gifActivated) GameEnded();
   if (waitingTime) Wait3Seconds();
+  if (burning_) FuseSound();
+}
+
+void PapaController::FuseSound() {
+  const double now = app().time();
+  while (nextBeat_ < now + kBeatAhead) {
+    if (nextBeat_ < now) nextBeat_ = now;  // late after a stall: at once, never in a burst
+    app().PlaySound(beats_ % 2 ? "tac" : "tic", static_cast<int>((nextBeat_ - now) * 1000 + 0.5));
+    // Every eight beats the tempo heads somewhere new, gliding there.
+    if (++beats_ % 8 == 0) beatTarget_ = app().random().Range(kBeatMin, kBeatMax);
+    beatGap_ += (beatTarget_ - beatGap_) * 0.25f;
+    nextBeat_ += beatGap_;
+  }
 }
 
 void PapaController::initiateRetos() {
@@ -89,7 +107,13 @@ void PapaController::GameEnded() {
   gif->ShowFirstPicture();
   gifActivated = true;
   app().device().Vibrate(500);
-  app().device().HostRequest("papa-boom");
+  // The bang lasts as long as the clip it goes with.
+  burning_ = false;
+  int ms = 1000;
+  if (gif->random >= 0 && gif->random < static_cast<int>(std::min(gif->Gifs.size(), gif->fps.size())) &&
+      gif->fps[gif->random] > 0 && gif->Gifs[gif->random].size() > 1)
+    ms = static_cast<int>(gif->Gifs[gif->random].size() - 1) * 1000 / gif->fps[gif->random];
+  app().PlaySound("boom", ms);
 }
 
 void PapaController::ExplodeButton() {
@@ -119,6 +143,8 @@ void PapaController::Button2() {
   regame = true;
   instructionsText->SetFontSize(200);
   instructionsText->SetText("3");  // what the first countdown frame shows, not the last challenge in huge type
+  app().PlaySound("countdown", 3);
+  countdownHeard_ = 3;
   waitingTime = true;
   gifActivated = false;
   if (++roundsCount == 3) {
@@ -132,7 +158,9 @@ void PapaController::Button2() {
 void PapaController::Wait3Seconds() {
   if (time > 1.0f) {
     time -= app().deltaTime();
-    instructionsText->SetText(std::to_string(static_cast<int>(time)));
+    const int shown = static_cast<int>(time);
+    instructionsText->SetText(std::to_string(shown));
+    if (shown != countdownHeard_) app().PlaySound("countdown", countdownHeard_ = shown);
   } else {
     AnimatorOf(Background).Play("zoom backgroun");
     regame = false;

@@ -52,8 +52,22 @@ class PapaController : public pf::Component {
 
   std::vector<std::string>& Retos() { return app().state<PapaShared>().Retos; }
 
+  // The fuse's tic-tac: one beat every `beatGap` seconds, a gap that wanders
+  // at random between these bounds and never follows the time left. Beats
+  // are asked for a little ahead, each with its delay, so that the page can
+  // put them on the audio clock.
+  static constexpr float kBeatMin = 0.36f, kBeatMax = 0.52f;
+  static constexpr double kBeatAhead = 0.2;
+  bool burning() const { return burning_; }
+
  private:
   class PapaAnimatorController& driver() const;
+  void FuseSound();
+  bool burning_ = false;  // from the round's start to the explosion
+  double nextBeat_ = 0;   // game time of the next beat
+  float beatGap_ = 0, beatTarget_ = 0;
+  int beats_ = 0;
+  int countdownHeard_ = -1;  // the countdown digit last beeped
 };
 
 // Turns the flags the figure's animations raise into the next step of the show.

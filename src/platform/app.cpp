@@ -88,7 +88,21 @@ Vec3 Scene::ScreenToWorld(float sx, float sy) const {
 
 App::App(const SceneTable& table, Device& device, Settings& settings, AdSdk& ads, uint64_t seed)
     : table_(table), device_(device), settings_(settings), ads_(ads), random_(seed) {
+  soundOn_ = !settings_.HasKey(kSoundKey) || settings_.GetInt(kSoundKey) != 0;
+  device_.EnableSound(soundOn_);
   Open(table_.first);
+}
+
+void App::PlaySound(const char* name, int number) {
+  if (soundOn_) device_.PlaySound(name, number);
+}
+
+bool App::SetSoundOn(bool on) {
+  if (on != soundOn_) {
+    soundOn_ = on;
+    device_.EnableSound(on);
+  }
+  return settings_.SetInt(kSoundKey, on ? 1 : 0);
 }
 
 App::~App() = default;
@@ -238,7 +252,9 @@ bool App::Click(int objectId) {
   if (!o || (o->kind() != Kind::Button && o->kind() != Kind::Input)) return false;
   if (!o->activeInHierarchy() || !o->onClick().target) return false;
   RunStarts();  // a screen's start steps come before anything pressed on it
+  const bool button = o->kind() == Kind::Button;
   o->onClick().target->SendMessage(o->onClick().method);
+  if (button) PlaySound("tick");  // after the press, so that switching sound on ticks
   return true;
 }
 

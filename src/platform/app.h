@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "ads.h"
@@ -51,7 +50,7 @@ class Scene {
   App& app_;
   std::string name_;
   std::vector<std::unique_ptr<Object>> objects_;
-  std::unordered_map<int, Object*> byId_;
+  std::map<int, Object*> byId_;  // ordered maps: less code in the page than hash tables
 };
 
 using SceneBuilder = void (*)(Scene&);
@@ -96,6 +95,13 @@ class App {
   Device& device() { return device_; }
   AdSdk& ads() { return ads_; }
   const SceneTable& table() const { return table_; }
+  // Sound: a game asks for a sound by name (Device::PlaySound); with the
+  // player's sound switch off nothing reaches the device. The switch is on
+  // unless the settings store keeps it off under kSoundKey.
+  static constexpr const char* kSoundKey = "Sonido";
+  void PlaySound(const char* name, int number = 0);
+  bool soundOn() const { return soundOn_; }
+  bool SetSoundOn(bool on);  // false if the store could not keep it (it holds for this run)
   double time() const { return time_; }  // running game time (it stands still under an advert)
   float deltaTime() const { return deltaTime_; }
   long frameCount() const { return frameCount_; }
@@ -144,12 +150,13 @@ class App {
   std::unique_ptr<Scene> scene_;
   std::string pending_;
   bool quit_ = false;
+  bool soundOn_ = true;
   bool sceneChanged_ = true;
   double time_ = 0, accumulator_ = 0;
   float deltaTime_ = 0;
   long frameCount_ = 0, physicsSteps_ = 0;
   int nextObjectId_ = 1;
-  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> state_;
+  std::map<std::type_index, std::unique_ptr<HolderBase>> state_;
 };
 
 // Overlap test of two objects' 2D colliders in world space.

@@ -195,6 +195,7 @@ void Object::SetLabel(std::string l) {
   label_ = std::move(l);
   MarkDirty();
 }
+
 void Object::SetPlaceholder(std::string p) {
   placeholder_ = std::move(p);
   MarkDirty();

@@ -1,12 +1,41 @@
 #include "render.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "ads.h"
 #include "app.h"
 
 namespace pf {
+
+namespace {
+constexpr char kHexDigits[] = "0123456789abcdef";
+}  // namespace
+
+// A number as JSON, never in exponent form: six significant digits (as
+// "%.6g") from 1 up, six decimals below, no trailing zeros, never "-0".
+void AppendJsonNumber(std::string& out, double v) {
+  if (!std::isfinite(v)) v = 0;
+  const double a = std::fmin(std::fabs(v), 1e15);
+  int decimals = 6;
+  if (a >= 1) {
+    decimals = 5;
+    for (double m = a; m >= 10 && decimals > 0; m /= 10) --decimals;
+  }
+  uint64_t unit = 1;
+  for (int i = 0; i < decimals; ++i) unit *= 10;
+  const uint64_t q = static_cast<uint64_t>(std::llround(a * static_cast<double>(unit)));
+  if (v < 0 && q != 0) out += '-';
+  char buf[24];
+  int n = 0;
+  for (uint64_t whole = q / unit; n == 0 || whole; whole /= 10) buf[n++] = static_cast<char>('0' + whole % 10);
+  while (n) out += buf[--n];
+  uint64_t frac = q % unit;
+  if (!frac) return;
+  while (frac % 10 == 0) frac /= 10, unit /= 10;
+  out += '.';
+  for (unit /= 10; unit; unit /= 10) out += static_cast<char>('0' + frac / unit % 10);
+}
 
 void AppendJsonString(std::string& out, const std::string& s) {
   out += '"';
@@ -19,9 +48,9 @@ void AppendJsonString(std::string& out, const std::string& s) {
       case '\t': out += "\\t"; break;
       default:
         if (ch < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-          out += buf;
+          out += "\\u00";
+          out += kHexDigits[ch >> 4];
+          out += kHexDigits[ch & 15];
         } else {
           out += static_cast<char>(ch);
         }
@@ -33,10 +62,11 @@ void AppendJsonString(std::string& out, const std::string& s) {
 namespace {
 
 void Num(std::string& out, const char* key, double v) {
-  if (!std::isfinite(v)) v = 0;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "\"%s\":%.6g,", key, v);
-  out += buf;
+  out += '"';
+  out += key;
+  out += "\":";
+  AppendJsonNumber(out, v);
+  out += ',';
 }
 
 void Str(std::string& out, const char* key, const std::string& v) {
@@ -48,9 +78,12 @@ void Str(std::string& out, const char* key, const std::string& v) {
 }
 
 void Hex(std::string& out, Color32 c) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "\"c\":\"#%02x%02x%02x%02x\",", c.r, c.g, c.b, c.a);
-  out += buf;
+  out += "\"c\":\"#";
+  for (uint8_t b : {c.r, c.g, c.b, c.a}) {
+    out += kHexDigits[b >> 4];
+    out += kHexDigits[b & 15];
+  }
+  out += "\",";
 }
 
 void EmitObject(std::string& out, Object& o, float alpha) {

@@ -19,5 +19,6 @@ struct HostEvent {
 
 std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& events);
 void AppendJsonString(std::string& out, const std::string& s);
+void AppendJsonNumber(std::string& out, double v);
 
 }  // namespace pf

@@ -221,6 +221,7 @@ void QSController::DisminuirTragos() {
 }
 
 void QSController::EndGame() {
+  app().PlaySound("horn");
   EndGameText->SetText("De 10 tragos iniciales tomás " + std::to_string(cantidadDeTragos));
   roundSeconds = PlayTime();
   app().device().HostRequest("round-end");  // the page may hand the phone back upright
@@ -302,6 +303,7 @@ void GyroscopeController::Update() {
 
 void GyroscopeController::Introduction() {
   Fondo->SetColor(kWhite);
+  heard_ = -1;
   IntroductionPanel->SetActive(true);
   InGamePanel->SetActive(false);
   EndGamePanel->SetActive(false);
@@ -343,6 +345,7 @@ void GyroscopeController::Round() {
   timer -= app().deltaTime();
   if (!activateGyroscope) {  // countdown
     Timer321->SetText(FormatF0(timer));
+    Beep("countdown", 3);
     PreparateText->SetActive(true);
     IngameText->SetActive(false);
     if (!(timer < 1)) return;
@@ -352,8 +355,11 @@ void GyroscopeController::Round() {
     activateGyroscope = true;
     deck().PlayStarted();
     if (recorder) recorder->PlayStarted();
+    app().PlaySound("go");
+    heard_ = -1;
   }
   GeneralTimer->SetText(FormatF0(timer));
+  Beep("clock", 10);
   if (timer < 0) {
     endGame = true;
     activateGyroscope = false;
@@ -361,6 +367,15 @@ void GyroscopeController::Round() {
     return;
   }
   Answers();
+}
+
+// Asks for `sound` with the whole seconds shown on the timer, once for each
+// of the last `from` of them.
+void GyroscopeController::Beep(const char* sound, int from) {
+  const long shown = std::isfinite(timer) ? std::lround(timer) : 0;
+  if (shown == heard_ || shown < 1 || shown > from) return;
+  heard_ = static_cast<int>(shown);
+  app().PlaySound(sound, heard_);
 }
 
 void GyroscopeController::Answers() {
@@ -371,6 +386,7 @@ void GyroscopeController::Answers() {
     if (guessed) {  // screen to the ceiling
       app().device().Vibrate(pf::Device::kDefaultVibration);
       words.Answered(Answer::Guessed);  // before the tenth closes the round
+      app().PlaySound("chime");
       ++words.acertadas;
       words.DisminuirTragos();
       Fondo->SetColor(kGreen);
@@ -379,6 +395,7 @@ void GyroscopeController::Answers() {
     if (passed) {  // screen to the floor
       app().device().Vibrate(pf::Device::kDefaultVibration);
       words.Answered(Answer::Passed);
+      app().PlaySound("buzz");
       ++words.pasadas;
       Fondo->SetColor(kRed);
       returnPhone = true;

@@ -139,6 +139,8 @@ class GyroscopeController : public pf::Component {
 
  private:
   QSController& deck() const;
+  int heard_ = -1;  // the whole seconds last beeped or ticked on a timer
+  void Beep(const char* sound, int from);
   void Introduction();
   void End();
   void Round();

@@ -1,6 +1,7 @@
 #include "ruleta/ruleta.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace ruleta {
 
@@ -53,7 +54,11 @@ void Spinner::FixedUpdate() {
     // angle the renderer starts this step from.
     pf::Object& wheel = gameObject();
     pf::Vec3 e = wheel.localEuler();
+    const float from = e.z;
     e.z -= s;
+    // One click per peg passed, louder and brighter the faster the wheel turns.
+    const int pegs = static_cast<int>(std::floor((from - pegAt) / pegEvery) - std::floor((e.z - pegAt) / pegEvery));
+    for (int i = 0; i < pegs; ++i) app().PlaySound("peg", static_cast<int>(s / app().fixedDeltaTime + 0.5f));
     if (e.z < 0) {
       e.z += 360;
       wheel.prevRot.z += 360;
@@ -96,6 +101,7 @@ void Needle::OnTriggerStay2D(pf::Object& other) {
   if (answered_ != _spinner->stops()) {
     answered_ = _spinner->stops();
     answerStep_ = step;
+    app().PlaySound("tada");
   } else if (step != answerStep_) {
     return;
   }

@@ -29,6 +29,11 @@ class Spinner : public pf::Component {
   float max = 0;         // speed that ends the speeding-up phase
   float multiplier = 0;  // current speed
   bool isStoped = false;
+  // Where the pegs between slots sit, in degrees of the wheel's own angle:
+  // slot k is centred k × pegEvery clockwise from the top, so the pegs are
+  // halfway between. The pointer clicks on each peg that passes it.
+  float pegEvery = 360.0f / kSlots;
+  float pegAt = pegEvery / 2;
 
   void Start() override;
   void Update() override;

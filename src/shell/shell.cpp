@@ -92,6 +92,23 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   return false;
 }
 
+// ---- Sound switch ---------------------------------------------------------
+
+void SoundSwitch::Toggle() {
+  app().SetSoundOn(!app().soundOn());  // a store that refuses keeps it for this run
+  Show();
+}
+
+void SoundSwitch::Show() {
+  on->SetActive(app().soundOn());
+  off->SetActive(!app().soundOn());
+}
+
+bool SoundSwitch::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "Toggle") return Toggle(), true;
+  return false;
+}
+
 // ---- Scenes ---------------------------------------------------------------
 
 void BuildSplash(pf::Scene& s) {
@@ -113,7 +130,13 @@ void BuildMenu(pf::Scene& s) {
   menu.storeURL = QP_STORE_URL;
   menu.socialURL = QP_SOCIAL_URL;
 
-  Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 120, "title");
+  Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 108, "title");  // room for the sound switch
+  Object& sound = Button(s, "Sonido", &root, {304, 0, 56, 56}, "", nullptr, "Toggle", "btn ghost sound");
+  sound.SetOnClick(&sound, "Toggle");
+  sound.SetLabel("Sonido");
+  auto& soundSwitch = sound.Add<SoundSwitch>();
+  soundSwitch.on = &Sprite(s, "Encendido", &sound, {12, 12, 32, 32}, "emoji:🔊", "icon tick");
+  soundSwitch.off = &Sprite(s, "Apagado", &sound, {12, 12, 32, 32}, "emoji:🔇", "icon");
   Label(s, "Bajada", &root, {10, 92, 340, 30}, "Elegí un juego y pasá el celu", 48, "subtitle");
 
   struct Game {

@@ -40,6 +40,21 @@ class SelectGame : public pf::Component {
   void StartGame(const char* scene);
 };
 
+// The menu's sound switch: a toggle button that shows whether the game may
+// make sound; the choice is kept across launches.
+class SoundSwitch : public pf::Component {
+ public:
+  pf::Object* on = nullptr;   // the speaker, the switch's tick: shown while sound is on
+  pf::Object* off = nullptr;  // the speaker crossed out
+
+  void Start() override { Show(); }
+  void Toggle();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  void Show();
+};
+
 void BuildSplash(pf::Scene& s);
 void BuildMenu(pf::Scene& s);
 

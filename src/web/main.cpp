@@ -84,6 +84,8 @@ class WebDevice : public pf::Device {
   void KeepAwake() override { events.push_back({"awake", "", 0}); }
   void Quit() override { events.push_back({"quit", "", 0}); }
   void HostRequest(const std::string& what, const std::string& text) override { events.push_back({what, text, 0}); }
+  void PlaySound(const std::string& name, int number) override { events.push_back({"sound", name, number}); }
+  void EnableSound(bool on) override { events.push_back({"sound-on", "", on}); }
 };
 
 struct Host {

@@ -82,6 +82,7 @@ void YNController::NextButton() {
     unseen_.pop_back();
     AppearedNumbers.push_back(random);
     text->SetText(GeneralList[random]);
+    app().PlaySound("swish");  // a new card
   }
   if (++amountPlayed == 20) {
     amountPlayed = 0;

@@ -1,0 +1,219 @@
+// The game's sounds, synthesized with Web Audio (no sound files). The game
+// says when (host event "sound": a voice's name and a number that tunes it);
+// this says how. Audio starts on the first tap; switched off, none is made.
+
+let on = false, ctx = null, paused = false, warned = false, stats = null;
+let out = null;     // where voices go; a new one hushes all that is pending
+let fuse = null;    // La papa's fuse: its crackle and beats, cut at the bang
+let fuseOn = false; // it burns (and is heard again after a hush)
+let asked = -1e9;   // when the audio was last asked to start
+const next = {};    // voice -> audio time it may start again: a burst is spread out
+
+// ---- Building blocks: context, destination, start time ----------------------
+
+function noise(A) {
+  if (!A.qpNoise) {
+    const b = A.createBuffer(1, A.sampleRate, A.sampleRate), x = b.getChannelData(0);
+    for (let i = 0; i < x.length; i++) x[i] = Math.random() * 2 - 1;
+    A.qpNoise = b;
+  }
+  return A.qpNoise;
+}
+
+// Up to v in a seconds, down to -60 dB and off at len.
+function env(A, d, t, v, len, a = 0.004) {
+  const g = A.createGain(), p = g.gain;
+  p.setValueAtTime(0, t);
+  p.linearRampToValueAtTime(v, t + a);
+  p.exponentialRampToValueAtTime(v / 1e3, t + len);
+  p.setValueAtTime(0, t + len);
+  g.connect(d);
+  return g;
+}
+
+function osc(A, d, t, type, f, g, len) {
+  const o = A.createOscillator();
+  o.type = type;
+  o.frequency.setValueAtTime(f, t);
+  if (g !== f) o.frequency.exponentialRampToValueAtTime(g, t + len);
+  o.connect(d);
+  o.start(t);
+  o.stop(t + len + 0.01);
+}
+
+const tone = (A, d, t, type, f, g, len, v, a) => osc(A, env(A, d, t, v, len, a), t, type, f, g, len);
+
+// Noise through a filter whose frequency glides from f to g.
+function hiss(A, d, t, len, v, type, f, g = f, q = 1, a) {
+  const s = A.createBufferSource(), b = A.createBiquadFilter();
+  s.buffer = noise(A);
+  s.loop = true;
+  b.type = type;
+  b.Q.value = q;
+  b.frequency.setValueAtTime(f, t);
+  if (g !== f) b.frequency.exponentialRampToValueAtTime(g, t + len);
+  s.connect(b).connect(env(A, d, t, v, len, a));
+  s.start(t, Math.random() * 0.5);
+  s.stop(t + len + 0.01);
+}
+
+const notes = (A, d, t, type, list, v) => list.forEach(([at, f, len]) => tone(A, d, t + at, type, f, f, len, v, 0.01));
+
+// ---- The voices: (context, destination, start time, the game's number) ------
+
+const V = {
+  tick: (A, d, t) => tone(A, d, t, 'triangle', 2400, 1600, 0.03, 0.12),
+  swish: (A, d, t) => hiss(A, d, t, 0.24, 0.5, 'bandpass', 500, 3800, 1.2, 0.09),
+  fuse(A, d, t) { // a hiss with sparks, looped until the bang
+    if (!A.qpFuse) {
+      const b = A.createBuffer(1, A.sampleRate * 2, A.sampleRate), x = b.getChannelData(0);
+      for (let i = 0, spark = 0; i < x.length; i++) {
+        if (Math.random() < 0.0012) spark = 0.3 + Math.random() * 0.5;
+        x[i] = (Math.random() * 2 - 1) * (0.05 + spark);
+        spark *= 0.93;
+      }
+      A.qpFuse = b;
+    }
+    const s = A.createBufferSource(), b = A.createBiquadFilter(), g = A.createGain();
+    s.buffer = A.qpFuse;
+    s.loop = true;
+    b.type = 'highpass';
+    b.frequency.value = 1500;
+    g.gain.value = 0.45;
+    s.connect(b).connect(g).connect(d);
+    s.start(t);
+    return s;
+  },
+  tic: (A, d, t) => tone(A, d, t, 'triangle', 1700, 1100, 0.05, 0.35),
+  tac: (A, d, t) => tone(A, d, t, 'triangle', 1150, 750, 0.06, 0.35),
+  boom(A, d, t, n) { // noise through a falling low-pass and a thump, as long as the clip (n ms)
+    const len = (n || 1000) / 1000;
+    hiss(A, d, t, len, 0.45, 'lowpass', 3500, 60, 0.7);
+    tone(A, d, t, 'sine', 110, 30, Math.min(len, 0.9), 0.4);
+  },
+  countdown: (A, d, t, n) => tone(A, d, t, 'square', n ? 880 : 1320, n ? 880 : 1320, n ? 0.15 : 0.45, 0.1),
+  go: (A, d, t) => V.countdown(A, d, t, 0),
+  ready: (A, d, t) => tone(A, d, t, 'sine', 330, 990, 0.35, 0.3, 0.05),
+  start: (A, d, t) => tone(A, d, t, 'square', 1320, 1320, 0.16, 0.1),
+  pop(A, d, t, n) { // each pad its note, by its place
+    const f = 330 * 2 ** ((Math.min(Math.max(n, 1), 6) - 1) / 5);
+    tone(A, d, t, 'sine', f * 2, f, 0.09, 0.4);
+  },
+  fanfare: (A, d, t) => notes(A, d, t, 'triangle', [[0, 523, 0.14], [0.12, 659, 0.14], [0.24, 784, 0.14], [0.36, 1047, 0.5]], 0.3),
+  // brighter the faster the wheel turns (n: degrees a second)
+  peg: (A, d, t, n) => hiss(A, d, t, 0.025, 0.5 + Math.min(n, 400) / 800, 'bandpass', 1800 + Math.min(n, 400) * 4, 1200, 2),
+  tada: (A, d, t) => notes(A, d, t, 'triangle', [[0, 784, 0.12], [0.1, 1047, 0.6], [0.1, 1319, 0.6]], 0.2),
+  chime: (A, d, t) => notes(A, d, t, 'sine', [[0, 1319, 0.3], [0.09, 1976, 0.5]], 0.3),
+  buzz: (A, d, t) => tone(A, d, t, 'sawtooth', 110, 100, 0.4, 0.2),
+  clock: (A, d, t) => tone(A, d, t, 'sine', 1000, 800, 0.04, 0.2),
+  horn(A, d, t) {
+    const f = A.createBiquadFilter();
+    f.type = 'lowpass';
+    f.frequency.value = 1400;
+    f.connect(env(A, d, t, 0.18, 1, 0.03));
+    for (const h of [220, 222.5, 330]) osc(A, f, t, 'sawtooth', h, h, 1);
+  },
+};
+
+// One voice on any context (the page's, or an offline one).
+export function voice(A, d, name, n = 0, t = A.currentTime) {
+  return V[name]?.(A, d, t, n);
+}
+export const voices = Object.keys(V);
+
+// ---- The page's audio ---------------------------------------------------------
+
+function stopFuse() {
+  try { fuse?.src.stop(); } catch {}
+  fuse?.disconnect();
+  fuse = null;
+}
+
+function hush() {
+  stopFuse();
+  out?.disconnect();
+  out = null;
+}
+
+function audible() {
+  if (out || !ctx || paused || document.hidden) return;
+  out = ctx.createGain();
+  out.connect(ctx.destination);
+  if (fuseOn) startFuse();
+}
+
+function startFuse() {
+  stopFuse();
+  fuse = ctx.createGain();
+  fuse.connect(out);
+  fuse.src = V.fuse(ctx, fuse, ctx.currentTime);
+}
+
+// From a tap (iOS: a touch handler) or when the page is back in view.
+function wake() {
+  if (!on || document.hidden) return;
+  if (!ctx) {
+    const AC = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (navigator.audioSession) navigator.audioSession.type = 'ambient'; // the iPhone's silent switch holds
+      ctx = new AC();
+    } catch (e) {
+      ctx = null;
+      return warn(e);
+    }
+  }
+  if (ctx.state !== 'running') { // on every tap: iOS starts it only on some
+    asked = performance.now();
+    ctx.resume().then(() => (ctx?.state === 'running' ? audible() : hush()), (e) => { hush(); warn(e); });
+  }
+  audible();
+}
+
+// Sounds wait a second for the audio to start, then are dropped: none piles up.
+const starting = () => performance.now() - asked < 1000;
+
+function warn(e) {
+  if (!warned) console.warn('quepinta: sin sonido:', e?.message || e);
+  warned = true;
+}
+
+function play(name, n) {
+  if (name === 'boom') { fuseOn = false; stopFuse(); }
+  if (name === 'fuse') fuseOn = true;
+  if (!ctx || !out || (ctx.state !== 'running' && !starting())) return; // no sound: the game plays on
+  if (name === 'fuse') return startFuse();
+  const beat = name === 'tic' || name === 'tac';
+  const t = Math.max(ctx.currentTime + (beat ? n / 1000 : 0), next[name] || 0);
+  next[name] = t + 0.03;
+  voice(ctx, beat && fuse ? fuse : out, name, n, t);
+  if (stats) stats.sounds = (stats.sounds || 0) + 1;
+}
+
+export function install(host) {
+  stats = host.stats;
+  for (const type of ['pointerdown', 'touchend', 'click', 'keydown']) window.addEventListener(type, wake, true);
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) return ctx && wake(); // a context only ever starts from a tap
+    hush();
+    asked = -1e9; // nothing waits while it is hidden
+    ctx?.suspend().catch(() => {});
+  });
+  host.addHooks({
+    onScene() { fuseOn = false; stopFuse(); },
+    onPause(covering) { // under an advert the game is paused, and silent
+      paused = covering;
+      if (covering) hush();
+      else audible();
+    },
+    onEvent(name, text, num) {
+      if (name === 'sound') play(text, num);
+      if (name !== 'sound-on') return;
+      on = !!num;
+      if (!on) {
+        hush();
+        ctx?.close().catch(() => {});
+        ctx = null;
+      } else if (navigator.userActivation?.isActive) wake(); // switched on by a tap
+    },
+  });
+}
