@@ -423,9 +423,7 @@ void RoundSummary::Start() {
 void RoundSummary::Show(const std::vector<ShownWord>& words) {
   int guessed = 0;
   for (const ShownWord& w : words) guessed += w.answer == Answer::Guessed;
-  char tally[48];
-  std::snprintf(tally, sizeof tally, "Adivinaste %d de %zu", guessed, words.size());
-  title->SetText(tally);
+  title->SetText("Adivinaste " + std::to_string(guessed) + " de " + std::to_string(words.size()));
   while (pool_.size() < words.size()) pool_.push_back(&gameObject().scene().Clone(*rowTemplate, rows));
   for (size_t i = 0; i < pool_.size(); ++i) {
     Object& row = *pool_[i];
@@ -514,14 +512,13 @@ void ReplayRecorder::RoundEnded(const std::vector<ShownWord>& words, float secon
   if (camera != pf::Input::Camera::Recording) return;
   // For the captions: the round's length, then each word as shown, answered
   // and how, in whole milliseconds of play.
-  char line[64];
-  std::snprintf(line, sizeof line, "%ld\n", std::lround(seconds * 1000));
-  std::string timings = line;
+  std::string timings = std::to_string(std::lround(seconds * 1000)) + "\n";
   for (const ShownWord& w : words) {
     const bool open = w.answer == Answer::None;
-    std::snprintf(line, sizeof line, "%ld\t%ld\t%c\t", std::lround(w.shownAt * 1000),
-                  open ? -1L : std::lround(w.answeredAt * 1000), "?+-"[static_cast<int>(w.answer)]);
-    timings += line;
+    timings += std::to_string(std::lround(w.shownAt * 1000)) + '\t';
+    timings += std::to_string(open ? -1L : std::lround(w.answeredAt * 1000)) + '\t';
+    timings += "?+-"[static_cast<int>(w.answer)];
+    timings += '\t';
     timings += w.word;
     timings += '\n';
   }
