@@ -48,6 +48,9 @@ test('a whole round: the fuse burns down, the bomb blows, and the replay counts 
     if (seen.at(-1) !== t) seen.push(t);
     return button(page, '¡Hecho!').isVisible();
   }, { step: 50, max: 8000 }), 'the next round starts');
+  // The page keeps running between the two reads above: read the text again.
+  const now = await text(page, 'instructionsText');
+  if (seen.at(-1) !== now) seen.push(now);
   assert.deepEqual(seen.slice(0, 4), ['3', '2', '1', '0']);
   assert.match(seen.at(-1), /\.$/, `with its first challenge: ${JSON.stringify(seen)}`);
   assert.ok(await obj(page, 'papa').isVisible());
