@@ -68,7 +68,7 @@ const games = {
     for (let n = 0; n < rounds && Date.now() < end; n++) {
       const boom = Date.now() + 12000;  // a short fuse: the players press ¡BUM!
       while (Date.now() < boom && !(await visible(page, 'FinalGif'))) { await click(page, '¡Hecho!'); await sleep(1500); }
-      if (!(await visible(page, 'FinalGif'))) await click(page, 'Explotar ya');
+      if (!(await visible(page, 'FinalGif'))) await click(page, '¡BUM! Explotar ya');
       for (let t = 0; t < 60 && !(await visible(page, 'FinalImage')); t++) await sleep(100);
       await sleep(500);
       await closeAd(page);

@@ -149,6 +149,8 @@ function startFuse() {
   fuse.src = V.fuse(ctx, fuse, ctx.currentTime);
 }
 
+const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
+
 // From a tap (iOS: a touch handler) or when the page is back in view.
 function wake() {
   if (!on || document.hidden) return;
@@ -191,7 +193,7 @@ function play(name, n) {
 
 export function install(host) {
   stats = host.stats;
-  for (const type of ['pointerdown', 'touchend', 'click', 'keydown']) window.addEventListener(type, wake, true);
+  for (const type of TAPS) window.addEventListener(type, wake, true);
   document.addEventListener('visibilitychange', () => {
     if (!document.hidden) return ctx && wake(); // a context only ever starts from a tap
     hush();
@@ -213,7 +215,7 @@ export function install(host) {
         hush();
         ctx?.close().catch(() => {});
         ctx = null;
-      } else if (navigator.userActivation?.isActive) wake(); // switched on by a tap
+      } else if (TAPS.includes(window.event?.type)) wake(); // switched on by this very tap
     },
   });
 }

@@ -173,7 +173,7 @@ test('the fuse crackles while it burns; a hidden page and an advert are silent u
   assert.equal(a.outs, 1);
   assert.equal(a.loops, 1, 'back: the fuse still burns, and crackles again');
 
-  await button(page, 'Explotar ya').click();
+  await button(page, '¡BUM! Explotar ya').click();
   await run(page, 50);
   assert.equal((await audio(page)).loops, 0, 'the bang ends the crackle');
 
