@@ -1,0 +1,449 @@
+// Drawing: the game's scene tree as page elements, scaled from design
+// units to the screen; the dialogs, the adverts and the closed screen.
+import * as art from './art.js';
+
+export const W = 360, H = 720;
+const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
+
+export const stage = document.getElementById('stage');
+export let world = document.getElementById('world');
+const bannerEl = document.getElementById('ad-banner');
+export const interEl = document.getElementById('ad-interstitial');
+const closedEl = document.getElementById('closed');
+const viewportEl = document.getElementById('viewport');
+
+const nodes = new Map(); // object id -> { el, cap, data }
+let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
+// The stage covers the screen: the design centred, `ex`, `ey` px more each side.
+let layout = { scale: 1, angle: 0, cx: 0, cy: 0, ex: 0, ey: 0 };
+// What the page tells the game and the rest of the host: set by `connect`.
+let game = { click() {}, type() {}, event() {}, closed() {}, hooks: [], stats: null };
+export function connect(g) { game = g; }
+export const sceneName = () => sceneInfo.s;
+export const element = (name) => world.querySelector(`[data-object="${CSS.escape(name)}"]`);
+
+function colorOf(c) { return c && c.length === 9 ? c : '#ffffffff'; }
+const isWhite = (c) => colorOf(c).toLowerCase() === '#ffffffff';
+
+function makeNode(o) {
+  let el;
+  if (o.k === KIND.BUTTON) {
+    el = document.createElement('button');
+    el.type = 'button';
+    el.addEventListener('click', (e) => { e.stopPropagation(); game.click(o.i); });
+  } else if (o.k === KIND.INPUT) {
+    el = document.createElement('input');
+    el.type = 'text';
+    el.autocomplete = 'off';
+    el.enterKeyHint = 'done';
+    el.addEventListener('input', () => game.type(o.i, el.value));
+    el.addEventListener('keydown', (e) => {
+      e.stopPropagation();
+      if (e.key === 'Enter') { e.preventDefault(); game.click(o.i); }
+    });
+  } else {
+    el = document.createElement('div');
+  }
+  el.className = 'obj';
+  const node = { el, cap: null, data: {} };
+  if (o.k === KIND.TEXT || o.k === KIND.BUTTON || o.k === KIND.SPRITE) {
+    node.cap = document.createElement('span');
+    node.cap.className = 'cap';
+    el.appendChild(node.cap);
+  }
+  return node;
+}
+
+function sizeOf(id) {
+  if (!id) return [W, H];
+  const n = nodes.get(id);
+  return n ? [n.data.w * sceneInfo.ppu, n.data.h * sceneInfo.ppu] : [W, H];
+}
+
+// Writes a style property only when it changes, so that moving one object
+// (the wheel, every frame) costs the browser no more than that.
+function setStyle(node, prop, value) {
+  if (node.style[prop] === value) return;
+  node.style[prop] = value;
+  node.el.style[prop] = value;
+}
+
+function applyNode(node, o) {
+  const el = node.el, d = node.data, ppu = sceneInfo.ppu;
+  node.style ||= {};
+  Object.assign(d, o);
+  if (el.dataset.object !== o.n) el.dataset.object = o.n;
+  const w = o.w * ppu, h = o.h * ppu;
+  const parent = o.p ? nodes.get(o.p) : null;
+  if (parent && parent.data.ly) {
+    setStyle(node, 'position', 'relative');
+    setStyle(node, 'left', ''); setStyle(node, 'top', '');
+    setStyle(node, 'width', w + 'px');
+    setStyle(node, 'minHeight', h + 'px');
+    setStyle(node, 'height', '');
+  } else {
+    const [pw, ph] = sizeOf(o.p);
+    const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
+    // What is as big as the screen covers all of it; inside, the design stays centred.
+    const within = !parent || parent.full, { ex, ey } = layout;
+    node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
+    const g = node.full ? 1 : 0, k = within ? 1 : 0;
+    setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
+    setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
+    setStyle(node, 'width', w + 2 * g * ex + 'px');
+    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
+  }
+  setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
+  const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
+  if (el.className !== cls) { el.className = cls; node.dialog = /\bdialog\b/.test(cls); }
+  setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
+  if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
+  if (node.f !== o.f) { node.f = o.f; el.style.fontSize = o.f / 3 + 'px'; node.fit = ''; }
+
+  if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
+    if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
+  }
+  if (/\bfit\b/.test(o.cl)) fitting.add(node);
+  // A toggle is pressed while its tick shows.
+  if (/\btick\b/.test(o.cl)) parent?.el.setAttribute('aria-pressed', !!o.a);
+  if (o.k === KIND.INPUT) {
+    if (el.value !== o.t) el.value = o.t ?? '';
+    if (o.ph) el.placeholder = o.ph;
+    if (o.ml) el.maxLength = o.ml;
+  }
+  if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) drawPicture(node, o, w, h);
+  if (o.k === KIND.SCROLL && o.sc === 1 && d._sc !== o.sc) el.scrollTop = 0;
+  d._sc = o.sc;
+
+  if (o.l) {
+    if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
+    if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
+    else if (o.k < KIND.BUTTON) el.setAttribute('role', 'img');
+    el.removeAttribute('aria-hidden');
+  } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
+    el.setAttribute('aria-hidden', 'true'); // pictures without a name are decoration
+  }
+}
+
+function drawPicture(node, o, w, h) {
+  const key = o.sp || '';
+  const sig = key + '|' + o.c + '|' + w + 'x' + h;
+  if (node.sig === sig) return;
+  node.sig = sig;
+  const el = node.el, host = node.cap || el;
+  el.style.background = '';
+  el.style.webkitMaskImage = el.style.maskImage = '';
+  host.textContent = '';
+  host.style.color = ''; host.style.textShadow = '';
+  if (key.startsWith('emoji:')) {
+    host.textContent = key.slice(6);
+    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // emoji run wider than high
+    if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
+    return;
+  }
+  if (key === 'rect') { el.style.background = colorOf(o.c); return; }
+  let svg = null;
+  const [group, name] = key.split(':');
+  if (group === 'icon' && art.ICONS) svg = art.ICONS[name];
+  else if (group === 'papa' && art.PAPA) svg = art.PAPA[name];
+  else if (group === 'gif' && art.explosionFrame) {
+    const [, clip, frame] = key.split(':');
+    svg = art.explosionFrame(+clip, +frame);
+  }
+  if (!svg) return;
+  if (group === 'gif') { // clip frames are pictures: drawn once, then swapped
+    let img = host.firstElementChild;
+    if (!(img instanceof HTMLImageElement)) { img = document.createElement('img'); img.alt = ''; host.replaceChildren(img); }
+    img.src = clipUrl(key);
+    return;
+  }
+  host.replaceChildren(drawing(key, svg, group === 'icon' && !isWhite(o.c) ? colorOf(o.c) : ''));
+}
+
+// Our own static drawings (never player text), parsed once each and copied
+// for every use. A tinted icon is its silhouette in one colour: every fill
+// and stroke it paints, painted in that colour.
+const drawings = new Map();
+function drawing(key, svg, tint) {
+  const id = tint ? key + tint : key;
+  let t = drawings.get(id);
+  if (!t) {
+    if (tint) svg = svg.replace(/(fill|stroke)="(?!none")[^"]*"/g, `$1="${tint}"`).replace('<svg ', `<svg fill="${tint}" `);
+    t = document.createElement('template');
+    t.innerHTML = svg;
+    drawings.set(id, t);
+  }
+  return t.content.cloneNode(true);
+}
+
+// While the menu waits for a tap, every game's drawings are parsed ahead,
+// a few per idle moment, so that no screen parses them as it opens.
+let warmed = false;
+function warmDrawings() {
+  if (warmed) return;
+  warmed = true;
+  const todo = [...Object.entries(art.PAPA).map(([k, v]) => ['papa:' + k, v]),
+    ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])];
+  const idle = window.requestIdleCallback || ((f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100));
+  const step = (deadline) => {
+    while (todo.length && deadline.timeRemaining() > 1) drawing(...todo.shift(), '');
+    if (todo.length) idle(step);
+  };
+  idle(step);
+}
+
+// Explosion frames as picture addresses, made once each: the browser keeps
+// the decoded pictures, so a clip's later showings only swap them.
+const clipUrls = new Map();
+function clipUrl(key) {
+  let url = clipUrls.get(key);
+  if (!url) {
+    const [, clip, frame] = key.split(':');
+    url = art.svgDataUrl(art.explosionFrame(+clip, +frame));
+    clipUrls.set(key, url);
+  }
+  return url;
+}
+// Text styled "fit" shrinks to its box when its text (any digits alike), size
+// or box changes; hidden, it waits until it shows.
+const fitting = new Set();
+function fitTexts() {
+  for (const node of fitting) {
+    const { el, cap } = node;
+    if (!el.isConnected) fitting.delete(node);
+    if (!cap || !shownInTree(node)) continue;
+    fitting.delete(node);
+    const sig = cap.textContent.replace(/\d/g, 0) + node.f + el.style.width + el.style.height;
+    if (node.fit === sig) continue;
+    node.fit = sig;
+    const cs = getComputedStyle(el), px = parseFloat;
+    const w = el.clientWidth - px(cs.paddingLeft) - px(cs.paddingRight), h = el.clientHeight - px(cs.paddingTop) - px(cs.paddingBottom);
+    // The largest size that fits, found in a few measurements: the full
+    // size, else whole pixels from 7 up, halving the range each time.
+    const fits = (size) => {
+      el.style.fontSize = size + 'px';
+      return cap.offsetWidth <= w + 0.5 && cap.offsetHeight <= h + 0.5;
+    };
+    const full = node.f / 3;
+    if (fits(full) || full <= 7) continue;
+    let lo = 7, hi = Math.ceil(full) - 1;
+    while (lo < hi) {
+      const mid = (lo + hi + 1) >> 1;
+      if (fits(mid)) lo = mid; else hi = mid - 1;
+    }
+    fits(lo);
+  }
+}
+
+// A dialog (a panel styled "dialog", or the closed screen) holds the focus:
+// what lies behind is inert, and the focus goes back when it closes.
+let modal = null, titles = 0;
+export function setModal(el) {
+  if (modal?.el === el) return;
+  if (modal) {
+    for (const e of modal.behind) e.inert = false;
+    const back = modal.opener;
+    modal = null;
+    if (back?.isConnected && back.getClientRects().length) back.focus();
+  }
+  if (!el) return;
+  const behind = [];
+  for (let e = el; e !== stage; e = e.parentElement)
+    for (const s of e.parentElement.children)
+      if (s !== e && s !== interEl && s !== closedEl && !s.inert) { s.inert = true; behind.push(s); }
+  modal = { el, behind, opener: document.activeElement };
+  el.setAttribute('role', 'dialog');
+  el.setAttribute('aria-modal', true);
+  const title = el.querySelector('.card-title');
+  if (title) el.setAttribute('aria-labelledby', title.id ||= 'qp-t' + ++titles);
+  [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus();
+}
+function shownInTree(node) {
+  for (let d = node?.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
+  return !!node;
+}
+function updateModal() {
+  if (!closedEl.hidden) return;
+  let open = null;
+  for (const node of nodes.values()) if (node.dialog && shownInTree(node)) open = node.el;
+  setModal(open);
+}
+
+// A new screen is built beside the one on show, hidden, a slice of its
+// objects per frame, until it is whole; then it takes the old one's place.
+// The frame that shows it only paints. On a fast phone it is built within
+// its first frame, as before.
+const SLICE_MS = 10;
+let opening = null; // { r, box, queue: [records in tree order], at, byId }
+
+function beginOpening(r) {
+  if (game.stats) game.stats.changes.push(game.stats.work.length);
+  opening?.box.remove();
+  nodes.clear();
+  fitting.clear();
+  sceneInfo = { s: r.s, ppu: r.ppu, cx: r.cx, cy: r.cy };
+  if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
+  const box = document.createElement('div');
+  box.className = 'world opening';
+  world.after(box);
+  world.inert = true; // the old screen is gone for the game: nothing there answers
+  opening = { r, box, queue: r.o, at: 0, byId: new Map(r.o.map((o) => [o.i, o])) };
+}
+
+// Makes, places and lays out objects until the slice's time is spent; the
+// layout is asked for every few objects so that its cost counts as well.
+function continueOpening(t0) {
+  const o = opening, { queue } = o;
+  while (o.at < queue.length) {
+    const rec = queue[o.at++];
+    o.byId.delete(rec.i);
+    addNode(rec, o.box);
+    if (o.at % 4 === 0 && (o.box.offsetHeight, performance.now() - t0 > SLICE_MS)) return false;
+  }
+  return true;
+}
+
+function addNode(rec, top) {
+  const node = makeNode(rec);
+  node.data = { ...rec };
+  nodes.set(rec.i, node);
+  (rec.p ? nodes.get(rec.p)?.el : top)?.appendChild(node.el);
+  applyNode(node, rec);
+}
+
+function finishOpening() {
+  const { r, box } = opening;
+  opening = null;
+  fitTexts(); // laid out already, still hidden: no size jumps on show
+  world.remove();
+  box.id = 'world';
+  box.className = 'world';
+  world = box;
+  stage.dataset.scene = r.s;
+  document.body.style.background = r.bg;
+  stage.style.background = r.bg;
+  if (r.s !== 'Splash') endBoot();
+  if (r.s === 'Menu') warmDrawings();
+  for (const h of game.hooks) h.onScene?.(r.s);
+}
+
+export function render(json) {
+  const t0 = performance.now();
+  const r = JSON.parse(json);
+  if (r.full) beginOpening(r);
+  else {
+    for (const o of r.o) {
+      const queued = opening?.byId.get(o.i);
+      if (queued) { Object.assign(queued, o); continue; } // not made yet: made as it is now
+      const node = nodes.get(o.i);
+      if (node) applyNode(node, o);
+      else if (opening) { opening.queue.push(o); opening.byId.set(o.i, o); } // a row cloned while the screen opens
+      else addNode(o, world); // made during the frame (a cloned row)
+    }
+  }
+  if (opening && continueOpening(t0)) finishOpening();
+  if (!opening) {
+    fitTexts();
+    updateModal();
+  }
+  drawAds(r);
+  for (const [name, text, num] of r.ev) game.event(name, text, num);
+  if (r.q) showClosed();
+}
+
+function drawAds(r) {
+  if (r.ab >= 0) {
+    if (bannerEl.dataset.promo !== String(r.ab)) {
+      bannerEl.dataset.promo = r.ab;
+      bannerEl.innerHTML = '<span class="ad-tag">Anuncio</span><b></b><span class="ad-line"></span>';
+      bannerEl.querySelector('b').textContent = r.abt;
+      bannerEl.querySelector('.ad-line').textContent = r.abb;
+    }
+    bannerEl.hidden = false;
+  } else {
+    bannerEl.hidden = true;
+    delete bannerEl.dataset.promo;
+  }
+  const covering = r.ai >= 0;
+  if (covering === !interEl.hidden) return;
+  if (covering) {
+    interEl.querySelector('.ad-title').textContent = r.ait;
+    interEl.querySelector('.ad-body').textContent = r.aib;
+  }
+  // The advert is modal: the game beneath is paused, takes no input and
+  // cannot be reached by focus; focus goes back where it was when it closes.
+  interEl.hidden = !covering;
+  stage.inert = covering;
+  if (covering) {
+    adReturnFocus = document.activeElement;
+    interEl.querySelector('.ad-close').focus();
+  } else {
+    if (adReturnFocus?.isConnected) adReturnFocus.focus();
+    adReturnFocus = null;
+  }
+  for (const h of game.hooks) h.onPause?.(covering);
+}
+let adReturnFocus = null;
+
+// The page's own splash gives way to the game's screens.
+export function endBoot() {
+  if (!viewportEl.classList.contains('booting')) return;
+  document.getElementById('boot').remove();
+  viewportEl.classList.remove('booting');
+  stage.inert = false;
+}
+
+function showClosed() {
+  endBoot();
+  game.closed();
+  closedEl.hidden = false;
+  setModal(closedEl);
+  if (matchMedia('(display-mode: standalone)').matches) window.close();
+}
+
+// ---- Layout: fit the design to the screen, fixed to the device ------------
+
+function screenAngle() {
+  const coarse = matchMedia('(pointer: coarse)').matches;
+  if (!coarse) return 0;
+  const a = screen.orientation?.angle ?? window.orientation ?? 0;
+  return ((a % 360) + 360) % 360;
+}
+
+export function fit() {
+  const vw = window.innerWidth, vh = window.innerHeight;
+  const angle = screenAngle();
+  const sideways = angle === 90 || angle === 270;
+  const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
+  const scale = Math.min(aw / W, ah / H);
+  // A quarter more room at most (past that, a computer's window shows page colour).
+  const sw = Math.min(Math.ceil(aw / scale), W * 1.25), sh = Math.min(Math.ceil(ah / scale), H * 1.25);
+  const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
+  layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
+  stage.style.width = sw + 'px';
+  stage.style.height = sh + 'px';
+  stage.style.transform = `translate(-50%, -50%) rotate(${-angle}deg) scale(${scale})`;
+  if (moved) {
+    for (const node of nodes.values()) applyNode(node, node.data);
+    fitTexts();
+  }
+}
+
+// Page point -> design pixels of the stage.
+export function toDesign(px, py) {
+  const a = (layout.angle * Math.PI) / 180;
+  const dx = px - layout.cx, dy = py - layout.cy;
+  const rx = dx * Math.cos(a) - dy * Math.sin(a), ry = dx * Math.sin(a) + dy * Math.cos(a);
+  return [W / 2 + rx / layout.scale, H / 2 + ry / layout.scale];
+}
+
+export function centerOf(el) {
+  const b = el.getBoundingClientRect();
+  return toDesign(b.left + b.width / 2, b.top + b.height / 2);
+}
+
+// A new game after the closed screen.
+export function reopen() {
+  closedEl.hidden = true;
+  setModal(null);
+}
