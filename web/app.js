@@ -54,8 +54,8 @@ function frame(now) {
   if (running) {
     const dt = Math.max(0, (now - last) / 1000);
     last = now;
-    const t0 = stats && performance.now();
-    draw.render(core.ccall('qp_frame', 'string', ['number'], [dt]));
+    const t0 = performance.now();
+    draw.render(core.ccall('qp_frame', 'string', ['number'], [dt]), t0);
     if (stats) { stats.work.push(performance.now() - t0); stats.gaps.push(dt * 1000); }
   }
   requestAnimationFrame(frame);

@@ -273,7 +273,7 @@ function updateModal() {
 // objects per frame, until it is whole; then it takes the old one's place.
 // The frame that shows it only paints. On a fast phone it is built within
 // its first frame, as before.
-const SLICE_MS = 10;
+const SLICE_MS = 12;
 let opening = null; // { r, box, queue: [records in tree order], at, byId }
 
 function beginOpening(r) {
@@ -298,7 +298,8 @@ function continueOpening(t0) {
     const rec = queue[o.at++];
     o.byId.delete(rec.i);
     addNode(rec, o.box);
-    if (o.at % 4 === 0 && (o.box.offsetHeight, performance.now() - t0 > SLICE_MS)) return false;
+    if (o.at % 4 === 0) o.height = o.box.offsetHeight; // its layout, now, inside the slice
+    if (performance.now() - t0 > SLICE_MS) return false;
   }
   return true;
 }
@@ -327,8 +328,8 @@ function finishOpening() {
   for (const h of game.hooks) h.onScene?.(r.s);
 }
 
-export function render(json) {
-  const t0 = performance.now();
+// `t0`: when the frame's work began (the game's own part of it counts too).
+export function render(json, t0 = performance.now()) {
   const r = JSON.parse(json);
   if (r.full) beginOpening(r);
   else {
