@@ -34,6 +34,18 @@ AnimState& AnimState::Show(std::string path, float time, bool shown) {
   return *this;
 }
 
+AnimState& AnimState::Key(const char* path, Track track, std::initializer_list<Keyframe> keys, bool smooth) {
+  return Key(std::string(path), track, std::vector<Keyframe>(keys), smooth);
+}
+AnimState& AnimState::Set(const char* path, const char* field, float time, bool value) {
+  return Set(std::string(path), std::string(field), time, value);
+}
+AnimState& AnimState::Show(const char* path, float time, bool shown) { return Show(std::string(path), time, shown); }
+
+AnimState& Animator::AddState(const char* name, float length, bool loop) {
+  return AddState(std::string(name), length, loop);
+}
+
 AnimState& Animator::AddState(std::string name, float length, bool loop) {
   states_.push_back({});
   AnimState& s = states_.back();

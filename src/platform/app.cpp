@@ -7,6 +7,8 @@ namespace pf {
 
 // ---- Scene ---------------------------------------------------------------
 
+Object& Scene::Create(const char* name, Object* parent) { return Create(std::string(name), parent); }
+
 Object& Scene::Create(std::string name, Object* parent) {
   auto o = std::make_unique<Object>(*this, std::move(name), app_.NewObjectId());
   Object& ref = *o;
