@@ -65,6 +65,9 @@ struct AnimState {
   AnimState& Show(std::string path, float time, bool shown);
   // The same for literal paths and keys as written: no string or vector made at the caller.
   AnimState& Key(const char* path, Track track, std::initializer_list<Keyframe> keys, bool smooth = false);
+  AnimState& Key(const std::string& path, Track track, std::initializer_list<Keyframe> keys, bool smooth = false) {
+    return Key(path.c_str(), track, keys, smooth);
+  }
   AnimState& Set(const char* path, const char* field, float time, bool value = true);
   AnimState& Show(const char* path, float time, bool shown);
 };
