@@ -20,6 +20,8 @@ Object& Scene::Create(std::string name, Object* parent) {
 }
 
 Object& Scene::CloneInto(const Object& from, Object* parent) {
+  for (auto& c : from.components_)
+    if (!c->clone_) Fail("Clone: a component of '" + from.name_ + "' does not say it is cloneable");
   Object& o = Create(from.name_, parent);
   o.active_ = from.active_;
   o.pos_ = from.pos_;

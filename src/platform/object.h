@@ -37,6 +37,10 @@ class Component {
   App& app() const;
   bool enabled = true;
 
+  // A component that Scene::Clone may copy says so: `static constexpr bool kCloneable = true;`.
+  // Only those get a copy function in the program.
+  static constexpr bool kCloneable = false;
+
  private:
   friend class Object;
   friend class Scene;
@@ -82,9 +86,10 @@ class Object {
   T& Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(from));
-    };
+    if constexpr (T::kCloneable)
+      c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(from));
+      };
     Attach(std::move(c));
     return ref;
   }
