@@ -134,3 +134,20 @@ TEST(Animator, MistakesInAnimationDataAreProgrammingErrors) {
     EXPECT_THROW(r.Frames(1), ProgrammingError) << state;
   }
 }
+
+// Moments on one path are kept in time order whatever order the scene data
+// gives them in; two at the same time keep the order they were added in.
+TEST(Animator, MomentsKeepTimeOrderHoweverTheyAreAdded) {
+  AnimState st;
+  st.Show("Child", 1, false).Show("Child", 0.5f, true).Show("Child", 1, true).Show("Child", 0, false);
+  st.Set("", "hit", 0.75f).Set("", "hit", 0.25f, false).Set("", "end", 2);
+  auto keys = [](const Curve& c) {
+    std::vector<std::pair<float, float>> out;
+    for (const Keyframe& k : c.keys) out.push_back({k.time, k.value});
+    return out;
+  };
+  ASSERT_EQ(st.curves.size(), 3u);
+  EXPECT_EQ(keys(st.curves[0]), (std::vector<std::pair<float, float>>{{0, 0}, {0.5f, 1}, {1, 0}, {1, 1}}));
+  EXPECT_EQ(keys(st.curves[1]), (std::vector<std::pair<float, float>>{{0.25f, 0}, {0.75f, 1}}));
+  EXPECT_EQ(keys(st.curves[2]), (std::vector<std::pair<float, float>>{{2, 1}}));
+}

@@ -86,6 +86,30 @@ TEST(Engine, MissingRequiredReceiverIsAProgrammingError) {
   EXPECT_THROW(r.app->LoadScene("No existe"), ProgrammingError);
 }
 
+// A clone copies the components that say they may be copied, with their fields,
+// and refuses a component that does not: it would have no copy to make.
+class Copyable : public Component {
+ public:
+  static constexpr bool kCloneable = true;
+  int value = 0;
+};
+
+TEST(Engine, CloneCopiesCloneableComponentsAndRefusesOthers) {
+  Rig r;
+  r.app->Frame(0.016);
+  Scene& s = r.app->scene();
+  Object& row = s.Create("Row");
+  row.Add<Copyable>().value = 5;
+  s.Create("Cell", &row).Add<Copyable>().value = 6;
+  Object& copy = s.Clone(row, nullptr);
+  ASSERT_NE(copy.Get<Copyable>(), nullptr);
+  EXPECT_NE(copy.Get<Copyable>(), row.Get<Copyable>());
+  EXPECT_EQ(copy.Get<Copyable>()->value, 5);
+  ASSERT_NE(copy.Find("Cell"), nullptr);
+  EXPECT_EQ(copy.Find("Cell")->Get<Copyable>()->value, 6);
+  EXPECT_THROW(s.Clone(*s.Find("Root"), nullptr), ProgrammingError);  // its Probe is not cloneable
+}
+
 TEST(Engine, BackKeyHeldForManyFramesActsOnce) {
   Rig r;
   r.app->input().KeyDown(key::Escape);

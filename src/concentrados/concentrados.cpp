@@ -156,10 +156,11 @@ void Concentrados::Update() {
 }
 
 void Concentrados::CalculatePositions() {
-  for (float v : Playerstime)
-    if (std::find(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v) == PlayersTimeinOrder.end())
-      PlayersTimeinOrder.push_back(v);
-  std::sort(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end());
+  // The distinct times, in increasing order: each goes in at its place.
+  for (float v : Playerstime) {
+    auto at = std::lower_bound(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v);
+    if (at == PlayersTimeinOrder.end() || *at != v) PlayersTimeinOrder.insert(at, v);
+  }
   for (float v : Playerstime) {
     auto j = std::find(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v) - PlayersTimeinOrder.begin();
     Playersposition.push_back(static_cast<int>(j) + 1);

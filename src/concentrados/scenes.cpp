@@ -17,7 +17,7 @@ constexpr int kPadLayer = 8;  // the layer touch rays look for
 
 Object& Screen(pf::Scene& s, const char* name, const char* style) {
   s.background = "#120a26";
-  return Panel(s, name, nullptr, {0, 0, 360, 720}, std::string("screen concentrados ") + style);
+  return Panel(s, name, nullptr, {0, 0, 360, 720}, (std::string("screen concentrados ") + style).c_str());
 }
 
 void BuildIntro(pf::Scene& s) {
@@ -56,7 +56,8 @@ void BuildSelectPlayers(pf::Scene& s) {
   list.SetLayout(pf::Layout::Vertical, 36);
   for (int n = 2; n <= 6; ++n) {
     const std::string op = "B" + std::to_string(n) + "Jugadores";
-    Object& b = Button(s, op, &list, {0, 0, 280, 62}, std::to_string(n) + " jugadores", &root, op, "btn count");
+    const std::string caption = std::to_string(n) + " jugadores";
+    Object& b = Button(s, op.c_str(), &list, {0, 0, 280, 62}, caption.c_str(), &root, op.c_str(), "btn count");
     b.SetFontSize(66);
     select.Buttons.push_back(&b);
   }
@@ -95,7 +96,7 @@ void BuildRound(pf::Scene& s, int n) {
   for (int i = 0; i < n; ++i) {
     const std::string name = "Jugador " + std::to_string(i + 1);
     const Rect r = PadRect(n, i);
-    Object& pad = Panel(s, name, &root, r, "pad p" + std::to_string(i + 1));
+    Object& pad = Panel(s, name.c_str(), &root, r, ("pad p" + std::to_string(i + 1)).c_str());
     pad.SetLabel(name);
     pad.SetBoxCollider(true);
     pad.layer = kPadLayer;
@@ -103,7 +104,7 @@ void BuildRound(pf::Scene& s, int n) {
     phases.playerNumber = i + 1;
     phases.canvas = &root;
 
-    Label(s, "Nombre", &pad, {12, 8, r.width - 24, 30}, name, 48, "pad-name");
+    Label(s, "Nombre", &pad, {12, 8, r.width - 24, 30}, name.c_str(), 48, "pad-name");
     game.TimeText.push_back(
         &Label(s, "TimeText", &pad, {6, 36, r.width - 12, r.height - 92}, "1000", digits, "pad-time fit"));
     Object& rank = Label(s, "PositionText", &pad, {r.width / 2 - 64, r.height - 56, 128, 48}, "¡Listo!", 54, "badge");
@@ -122,7 +123,7 @@ void BuildRound(pf::Scene& s, int n) {
   const float left = 16 + (288 - (chipW * n + 6 * (n - 1))) / 2;
   for (int i = 0; i < n; ++i)
     game.chips.push_back(&Label(s, "Puesto", &card, {left + i * (chipW + 6), 228, chipW, 60}, "", 66,
-                                "chip p" + std::to_string(i + 1)));
+                                ("chip p" + std::to_string(i + 1)).c_str()));
   Button(s, "Continuar", &card, {24, 308, 272, 60}, "Continuar", &root, "Continuar", "btn primary big");
   Button(s, "BackButton", &card, {24, 380, 272, 56}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/texts.h"
+
 namespace papa {
 
 namespace {
-const char* const kRetos[] = {
+constexpr const char* kRetosItems[] = {
 #include "content/papa/retos.inc"
 };
+constexpr auto kRetos = pf::JoinTexts<kRetosItems>();
 
 pf::Animator& AnimatorOf(pf::Object* o) {
   pf::Animator* a = o ? o->Get<pf::Animator>() : nullptr;
@@ -17,7 +20,7 @@ pf::Animator& AnimatorOf(pf::Object* o) {
 }  // namespace
 
 const std::vector<std::string>& RetosContent() {
-  static const std::vector<std::string> list(std::begin(kRetos), std::end(kRetos));
+  static const std::vector<std::string> list = pf::TextList(kRetos);
   return list;
 }
 

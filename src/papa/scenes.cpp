@@ -61,50 +61,51 @@ class Veredicto : public pf::Component {
 
 // A rectangle in design px from the top left of the parent (or the screen),
 // as world units. Parents must be unscaled.
-void PlaceWorld(Object& o, Rect r) {
+void PlaceWorld(Object& o, const Rect& r) {
   float pw = o.parent() ? o.parent()->width() * kPpu : pf::kScreenW;
   float ph = o.parent() ? o.parent()->height() * kPpu : pf::kScreenH;
   o.SetSize(r.width / kPpu, r.height / kPpu);
   o.SetLocalPosition({(r.left + r.width / 2 - pw / 2) / kPpu, (ph / 2 - (r.top + r.height / 2)) / kPpu, 0});
 }
 
-Object& Make(pf::Scene& s, std::string name, Object* parent, Rect r, pf::Kind kind, std::string style = "") {
-  Object& o = s.Create(std::move(name), parent);
+Object& Make(pf::Scene& s, const char* name, Object* parent, const Rect& r, pf::Kind kind, const char* style = "") {
+  Object& o = s.Create(name, parent);
   PlaceWorld(o, r);
   o.SetKind(kind);
-  o.SetStyle(std::move(style));
+  o.SetStyle(style);
   return o;
 }
 
-Object& Text(pf::Scene& s, std::string name, Object* parent, Rect r, std::string text, float font, std::string style) {
-  Object& o = Make(s, std::move(name), parent, r, pf::Kind::Text, std::move(style));
-  o.SetText(std::move(text));
+Object& Text(pf::Scene& s, const char* name, Object* parent, const Rect& r, const char* text, float font,
+             const char* style) {
+  Object& o = Make(s, name, parent, r, pf::Kind::Text, style);
+  o.SetText(text);
   o.SetFontSize(font);
   return o;
 }
 
-Object& Button(pf::Scene& s, std::string name, Object* parent, Rect r, std::string caption, Object* target,
-               std::string method, std::string style, float font = 54) {
-  Object& o = Make(s, std::move(name), parent, r, pf::Kind::Button, std::move(style));
-  o.SetText(std::move(caption));
+Object& Button(pf::Scene& s, const char* name, Object* parent, const Rect& r, const char* caption, Object* target,
+               const char* method, const char* style, float font = 54) {
+  Object& o = Make(s, name, parent, r, pf::Kind::Button, style);
+  o.SetText(caption);
   o.SetFontSize(font);
-  o.SetOnClick(target, std::move(method));
+  o.SetOnClick(target, method);
   return o;
 }
 
 // A part of the figure, placed in world units from its parent's centre. It
 // undoes the scale of its parents, so that its box is in world units too:
 // pages draw pictures in boxes of a pixel or two badly.
-Object& Part(pf::Scene& s, std::string name, Object& parent, float x, float y, float w, float h, std::string sprite,
-             std::string style = "") {
-  Object& o = s.Create(std::move(name), &parent);
+Object& Part(pf::Scene& s, const char* name, Object& parent, float x, float y, float w, float h, const char* sprite,
+             const char* style = "") {
+  Object& o = s.Create(name, &parent);
   pf::Vec3 k = parent.lossyScale();
   o.SetLocalPosition({x / k.x, y / k.y, 0});
   o.SetLocalScale({1 / k.x, 1 / k.y, 1});
   o.SetSize(w, h);
   o.SetKind(pf::Kind::Sprite);
-  o.SetSprite(std::move(sprite));
-  o.SetStyle(std::move(style));
+  o.SetSprite(sprite);
+  o.SetStyle(style);
   return o;
 }
 
@@ -347,7 +348,7 @@ void Build(pf::Scene& s) {
   fuse.SetLocalScale({1 / kScaleX, 1 / kScaleY, 1});  // world units inside
   for (int i = 0; i < kSegments; ++i) {
     Segment g = SegmentOf(i);
-    Object& piece = Part(s, "mecha-" + std::to_string(i + 1), fuse, g.ax + g.dx * g.length / 2,
+    Object& piece = Part(s, ("mecha-" + std::to_string(i + 1)).c_str(), fuse, g.ax + g.dx * g.length / 2,
                          g.ay + g.dy * g.length / 2, kFuseThick, g.length, "rect", "papa-mecha");
     piece.SetLocalEuler({0, 0, g.turn});
     piece.SetColor({74, 50, 34, 255});

@@ -7,6 +7,15 @@
 
 namespace pf {
 
+namespace {
+// A moment goes after those at or before its time: the keys stay in time order,
+// moments at the same time in the order they were added.
+void AddMoment(std::vector<Keyframe>& keys, Keyframe k) {
+  keys.insert(std::upper_bound(keys.begin(), keys.end(), k.time, [](float t, const Keyframe& f) { return t < f.time; }),
+              k);
+}
+}  // namespace
+
 AnimState& AnimState::Key(std::string path, Track track, std::vector<Keyframe> keys, bool smooth) {
   curves.push_back({std::move(path), track, "", smooth, std::move(keys)});
   return *this;
@@ -15,8 +24,7 @@ AnimState& AnimState::Key(std::string path, Track track, std::vector<Keyframe> k
 AnimState& AnimState::Set(std::string path, std::string field, float time, bool value) {
   for (Curve& c : curves)
     if (c.track == Track::Field && c.path == path && c.field == field) {
-      c.keys.push_back({time, value ? 1.f : 0.f});
-      std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+      AddMoment(c.keys, {time, value ? 1.f : 0.f});
       return *this;
     }
   curves.push_back({std::move(path), Track::Field, std::move(field), false, {{time, value ? 1.f : 0.f}}});
@@ -26,12 +34,23 @@ AnimState& AnimState::Set(std::string path, std::string field, float time, bool 
 AnimState& AnimState::Show(std::string path, float time, bool shown) {
   for (Curve& c : curves)
     if (c.track == Track::Shown && c.path == path) {
-      c.keys.push_back({time, shown ? 1.f : 0.f});
-      std::stable_sort(c.keys.begin(), c.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+      AddMoment(c.keys, {time, shown ? 1.f : 0.f});
       return *this;
     }
   curves.push_back({std::move(path), Track::Shown, "", false, {{time, shown ? 1.f : 0.f}}});
   return *this;
+}
+
+AnimState& AnimState::Key(const char* path, Track track, std::initializer_list<Keyframe> keys, bool smooth) {
+  return Key(std::string(path), track, std::vector<Keyframe>(keys), smooth);
+}
+AnimState& AnimState::Set(const char* path, const char* field, float time, bool value) {
+  return Set(std::string(path), std::string(field), time, value);
+}
+AnimState& AnimState::Show(const char* path, float time, bool shown) { return Show(std::string(path), time, shown); }
+
+AnimState& Animator::AddState(const char* name, float length, bool loop) {
+  return AddState(std::string(name), length, loop);
 }
 
 AnimState& Animator::AddState(std::string name, float length, bool loop) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ struct AnimState {
   AnimState& Key(std::string path, Track track, std::vector<Keyframe> keys, bool smooth = false);
   AnimState& Set(std::string path, std::string field, float time, bool value = true);
   AnimState& Show(std::string path, float time, bool shown);
+  // The same for literal paths and keys as written: no string or vector made at the caller.
+  AnimState& Key(const char* path, Track track, std::initializer_list<Keyframe> keys, bool smooth = false);
+  AnimState& Key(const std::string& path, Track track, std::initializer_list<Keyframe> keys, bool smooth = false) {
+    return Key(path.c_str(), track, keys, smooth);
+  }
+  AnimState& Set(const char* path, const char* field, float time, bool value = true);
+  AnimState& Show(const char* path, float time, bool shown);
 };
 
 class Animator : public Component {
@@ -70,6 +78,7 @@ class Animator : public Component {
 
   // The first state added is the initial one.
   AnimState& AddState(std::string name, float length, bool loop = false);
+  AnimState& AddState(const char* name, float length, bool loop = false);
   void AddFloat(std::string name, float defaultValue);
   void AddBool(std::string name, bool defaultValue);
 

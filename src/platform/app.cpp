@@ -7,6 +7,8 @@ namespace pf {
 
 // ---- Scene ---------------------------------------------------------------
 
+Object& Scene::Create(const char* name, Object* parent) { return Create(std::string(name), parent); }
+
 Object& Scene::Create(std::string name, Object* parent) {
   auto o = std::make_unique<Object>(*this, std::move(name), app_.NewObjectId());
   Object& ref = *o;
@@ -18,6 +20,8 @@ Object& Scene::Create(std::string name, Object* parent) {
 }
 
 Object& Scene::CloneInto(const Object& from, Object* parent) {
+  for (auto& c : from.components_)
+    if (!c->clone_) Fail("Clone: a component of '" + from.name_ + "' does not say it is cloneable");
   Object& o = Create(from.name_, parent);
   o.active_ = from.active_;
   o.pos_ = from.pos_;

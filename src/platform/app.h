@@ -29,6 +29,7 @@ class Scene {
   const std::string& name() const { return name_; }
 
   Object& Create(std::string name, Object* parent = nullptr);
+  Object& Create(const char* name, Object* parent = nullptr);  // no string made at the caller
   // A copy of `original` and its subtree, components included, under `parent`.
   Object& Clone(const Object& original, Object* parent);
   Object* Find(std::string_view name) const;  // first object of that name

@@ -216,6 +216,15 @@ void Object::SetScrollPosition(float v) {
 void Object::SetOnClick(Object* target, std::string method) { onClick_ = {target, std::move(method)}; }
 void Object::SetOnChange(Object* target, std::string method) { onChange_ = {target, std::move(method)}; }
 
+// The literal forms make the string here, once, rather than at every caller.
+void Object::SetText(const char* t) { SetText(std::string(t)); }
+void Object::SetSprite(const char* s) { SetSprite(std::string(s)); }
+void Object::SetStyle(const char* classes) { SetStyle(std::string(classes)); }
+void Object::SetLabel(const char* l) { SetLabel(std::string(l)); }
+void Object::SetPlaceholder(const char* p) { SetPlaceholder(std::string(p)); }
+void Object::SetOnClick(Object* target, const char* method) { SetOnClick(target, std::string(method)); }
+void Object::SetOnChange(Object* target, const char* method) { SetOnChange(target, std::string(method)); }
+
 void Object::SetCircleCollider(float radius, Vec3 offset) {
   col2d_ = Collider2D::Circle;
   radius_ = radius;

@@ -37,6 +37,10 @@ class Component {
   App& app() const;
   bool enabled = true;
 
+  // A component that Scene::Clone may copy says so: `static constexpr bool kCloneable = true;`.
+  // Only those get a copy function in the program.
+  static constexpr bool kCloneable = false;
+
  private:
   friend class Object;
   friend class Scene;
@@ -82,9 +86,10 @@ class Object {
   T& Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
-      return std::make_unique<T>(static_cast<const T&>(from));
-    };
+    if constexpr (T::kCloneable)
+      c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(from));
+      };
     Attach(std::move(c));
     return ref;
   }
@@ -126,18 +131,23 @@ class Object {
   void SetKind(Kind k);
   const std::string& text() const { return text_; }
   void SetText(std::string t);
+  void SetText(const char* t);  // the literals of scene data: no string made at the caller
   float fontSize() const { return fontSize_; }
   void SetFontSize(float size);
   const std::string& sprite() const { return sprite_; }
   void SetSprite(std::string s);
+  void SetSprite(const char* s);
   Color32 color() const { return color_; }
   void SetColor(Color32 c);
   const std::string& style() const { return style_; }
   void SetStyle(std::string classes);
+  void SetStyle(const char* classes);
   const std::string& label() const { return label_; }  // accessible name if not the text
   void SetLabel(std::string l);
+  void SetLabel(const char* l);
   const std::string& placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string p);
+  void SetPlaceholder(const char* p);
   int maxLength() const { return maxLength_; }
   void SetMaxLength(int n);
   Layout layout() const { return layout_; }
@@ -147,9 +157,11 @@ class Object {
   void SetScrollPosition(float v);  // 1 = top, 0 = bottom
   const Binding& onClick() const { return onClick_; }
   void SetOnClick(Object* target, std::string method);
+  void SetOnClick(Object* target, const char* method);
   // Inputs: what typing sends (the new text as argument); onClick is Enter.
   const Binding& onChange() const { return onChange_; }
   void SetOnChange(Object* target, std::string method);
+  void SetOnChange(Object* target, const char* method);
 
   // Physics: 2D trigger colliders and 3D box colliders for rays.
   enum class Collider2D : uint8_t { None, Circle, Polygon };

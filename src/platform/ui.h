@@ -16,51 +16,51 @@ struct Rect {
 };
 
 // Places `o` at `r` inside its parent (or the screen) and gives it that size.
-inline void Place(Object& o, Rect r) {
+inline void Place(Object& o, const Rect& r) {
   float pw = o.parent() ? o.parent()->width() : kScreenW;
   float ph = o.parent() ? o.parent()->height() : kScreenH;
   o.SetSize(r.width, r.height);
   o.SetLocalPosition({r.left + r.width / 2 - pw / 2, ph / 2 - (r.top + r.height / 2), 0});
 }
 
-inline Object& Panel(Scene& s, std::string name, Object* parent, Rect r, std::string style = "") {
-  Object& o = s.Create(std::move(name), parent);
+inline Object& Panel(Scene& s, const char* name, Object* parent, const Rect& r, const char* style = "") {
+  Object& o = s.Create(name, parent);
   Place(o, r);
   o.SetKind(Kind::Panel);
-  o.SetStyle(std::move(style));
+  o.SetStyle(style);
   return o;
 }
 
-inline Object& Label(Scene& s, std::string name, Object* parent, Rect r, std::string text, float fontSize,
-                     std::string style = "") {
-  Object& o = s.Create(std::move(name), parent);
+inline Object& Label(Scene& s, const char* name, Object* parent, const Rect& r, const char* text, float fontSize,
+                     const char* style = "") {
+  Object& o = s.Create(name, parent);
   Place(o, r);
   o.SetKind(Kind::Text);
-  o.SetText(std::move(text));
+  o.SetText(text);
   o.SetFontSize(fontSize);
-  o.SetStyle(std::move(style));
+  o.SetStyle(style);
   return o;
 }
 
-inline Object& Button(Scene& s, std::string name, Object* parent, Rect r, std::string caption, Object* target,
-                      std::string method, std::string style = "btn") {
-  Object& o = s.Create(std::move(name), parent);
+inline Object& Button(Scene& s, const char* name, Object* parent, const Rect& r, const char* caption, Object* target,
+                      const char* method, const char* style = "btn") {
+  Object& o = s.Create(name, parent);
   Place(o, r);
   o.SetKind(Kind::Button);
-  o.SetText(std::move(caption));
+  o.SetText(caption);
   o.SetFontSize(54);
-  o.SetStyle(std::move(style));
-  o.SetOnClick(target, std::move(method));
+  o.SetStyle(style);
+  o.SetOnClick(target, method);
   return o;
 }
 
-inline Object& Sprite(Scene& s, std::string name, Object* parent, Rect r, std::string sprite,
-                      std::string style = "") {
-  Object& o = s.Create(std::move(name), parent);
+inline Object& Sprite(Scene& s, const char* name, Object* parent, const Rect& r, const char* sprite,
+                      const char* style = "") {
+  Object& o = s.Create(name, parent);
   Place(o, r);
   o.SetKind(Kind::Sprite);
-  o.SetSprite(std::move(sprite));
-  o.SetStyle(std::move(style));
+  o.SetSprite(sprite);
+  o.SetStyle(style);
   return o;
 }
 

@@ -1,42 +1,48 @@
 #include "quesoy/quesoy.h"
 
+#include "platform/texts.h"
+
 namespace quesoy {
 
 namespace {
-const char* const kAnimales[] = {
+constexpr const char* kAnimalesItems[] = {
 #include "content/quesoy/animales.inc"
 };
-const char* const kComidas[] = {
+constexpr auto kAnimales = pf::JoinTexts<kAnimalesItems>();
+constexpr const char* kComidasItems[] = {
 #include "content/quesoy/comidas.inc"
 };
-const char* const kLugares[] = {
+constexpr auto kComidas = pf::JoinTexts<kComidasItems>();
+constexpr const char* kLugaresItems[] = {
 #include "content/quesoy/lugares.inc"
 };
-const char* const kPeliculas[] = {
+constexpr auto kLugares = pf::JoinTexts<kLugaresItems>();
+constexpr const char* kPeliculasItems[] = {
 #include "content/quesoy/peliculas.inc"
 };
-const char* const kZarpados[] = {
+constexpr auto kPeliculas = pf::JoinTexts<kPeliculasItems>();
+constexpr const char* kZarpadosItems[] = {
 #include "content/quesoy/zarpados.inc"
 };
-const char* const kObjetos[] = {
+constexpr auto kZarpados = pf::JoinTexts<kZarpadosItems>();
+constexpr const char* kObjetosItems[] = {
 #include "content/quesoy/objetos.inc"
 };
-const char* const kMarcas[] = {
+constexpr auto kObjetos = pf::JoinTexts<kObjetosItems>();
+constexpr const char* kMarcasItems[] = {
 #include "content/quesoy/marcas.inc"
 };
-const char* const kPersonajes[] = {
+constexpr auto kMarcas = pf::JoinTexts<kMarcasItems>();
+constexpr const char* kPersonajesItems[] = {
 #include "content/quesoy/personajes.inc"
 };
-template <size_t N>
-std::vector<std::string> List(const char* const (&items)[N]) {
-  return std::vector<std::string>(items, items + N);
-}
+constexpr auto kPersonajes = pf::JoinTexts<kPersonajesItems>();
 }  // namespace
 
 const std::vector<std::string>& CategoryWords(int category) {
-  static const std::vector<std::string> lists[] = {List(kAnimales), List(kComidas),  List(kLugares),
-                                                   List(kPeliculas), List(kZarpados), List(kObjetos),
-                                                   List(kMarcas),    List(kPersonajes)};
+  static const std::vector<std::string> lists[] = {pf::TextList(kAnimales), pf::TextList(kComidas),  pf::TextList(kLugares),
+                                                   pf::TextList(kPeliculas), pf::TextList(kZarpados), pf::TextList(kObjetos),
+                                                   pf::TextList(kMarcas),    pf::TextList(kPersonajes)};
   static const std::vector<std::string> none;
   return category >= 0 && category < 8 ? lists[category] : none;
 }

@@ -63,7 +63,7 @@ void BuildGame(pf::Scene& s) {
     const float x = c + kBadgeAt * std::sin(a), y = c - kBadgeAt * std::cos(a);
     Object& badge = Panel(s, "Insignia", &wheel, {x - 35, y - 35, 70, 70}, "badge");
     badge.SetLocalEuler({0, 0, -45.f * k});
-    Object& slot = Sprite(s, std::to_string(k), &wheel, {x - 27, y - 27, 54, 54}, "");
+    Object& slot = Sprite(s, std::to_string(k).c_str(), &wheel, {x - 27, y - 27, 54, 54}, "");
     slot.SetLocalEuler({0, 0, -45.f * k});
     // The slot's wedge in its own frame (y outward): the wheel's centre and
     // points along an arc beyond the rim.

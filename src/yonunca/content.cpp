@@ -3,6 +3,8 @@
 namespace yonunca {
 
 namespace {
+// Tables of literals, unlike the other lists (platform/texts.h): most statements
+// are the end of a Ruleta "Yo nunca …" forfeit, and the linker keeps each inside it.
 const char* const kBarderos[] = {
 #include "content/yonunca/barderos.inc"
 };

@@ -252,7 +252,7 @@ void BuildIntro(pf::Scene& s) {
     Object& b = Button(s, c.name, &root, {28, top, 304, 70}, c.caption, &root, c.op, "btn toggle");
     b.SetFontSize(66);
     Sprite(s, "Icono", &b, {12, 11, 48, 48}, c.icon, "icon");
-    Object& tick = Sprite(s, std::string("Tick") + c.name, &b, {248, 15, 40, 40}, "emoji:✅", "tick");
+    Object& tick = Sprite(s, (std::string("Tick") + c.name).c_str(), &b, {248, 15, 40, 40}, "emoji:✅", "tick");
     select.ticks.push_back(&tick);
     top += 82;
   }

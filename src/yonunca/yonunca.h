@@ -82,6 +82,7 @@ class ScrollScript : public pf::Component {
 
 class DeleteButton : public pf::Component {
  public:
+  static constexpr bool kCloneable = true;  // each row of the list is a copy of a template row
   int indexYN = 0;
   std::string Personalizados;
 
