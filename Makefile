@@ -59,7 +59,7 @@ $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py tools/mi
 	@mkdir -p $(WEB)
 	find $(WEB) -mindepth 1 ! -name 'quepinta.js' ! -name 'quepinta.wasm' -delete
 	cp -r web/. $(WEB)/
-	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter %.js %.css,$(WEB_SOURCES)))
+	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter %.js %.css %.html %.webmanifest %.svg,$(WEB_SOURCES)))
 	python3 tools/stamp-site.py $(WEB)
 	@touch $@
 
