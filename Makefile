@@ -53,7 +53,7 @@ web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 $(WEB)/quepinta.wasm: $(CORE_SOURCES) | deps
 	@mkdir -p $(WEB)
 	em++ $(EMFLAGS) $(filter-out src/headless/%,$(shell find src -name '*.cpp')) -o $(WEB)/quepinta.js
-	node tools/minify.mjs $(WEB)/quepinta.js
+	node tools/minify.mjs $(WEB)/quepinta.js || { rm -f $@; exit 1; }
 
 $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py tools/minify.mjs
 	@mkdir -p $(WEB)
