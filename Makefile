@@ -18,7 +18,7 @@ APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libg
 	emscripten chromium fonts-noto-color-emoji python3 webkit2gtk-driver xvfb xauth
 # Publishing: brotli for the precompressed files, nginx to serve them in a test.
 DIST_PACKAGES := brotli nginx libnginx-mod-http-brotli-static
-WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/icons/*)
+WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/games/*.css web/icons/*)
 CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
 EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
@@ -36,7 +36,8 @@ deps:
 	if [ -n "$$missing" ]; then echo "installing:" $$missing; \
 	  (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing) >/dev/null; fi
 	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null)
-	@[ -d node_modules/playwright-core ] && [ -d node_modules/selenium-webdriver ] && [ -d node_modules/axe-core ] || npm install --no-audit --no-fund --silent
+	@(for m in playwright-core selenium-webdriver axe-core terser csso; do [ -d node_modules/$$m ] || exit 1; done) \
+	  || npm install --no-audit --no-fund --silent
 
 # Installing nginx must not start the machine's own nginx: services stay
 # down during the install unless a policy says otherwise already.
@@ -49,14 +50,16 @@ deps-dist: deps
 
 web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 
-$(WEB)/quepinta.wasm: $(CORE_SOURCES)
+$(WEB)/quepinta.wasm: $(CORE_SOURCES) | deps
 	@mkdir -p $(WEB)
 	em++ $(EMFLAGS) $(filter-out src/headless/%,$(shell find src -name '*.cpp')) -o $(WEB)/quepinta.js
+	node tools/minify.mjs $(WEB)/quepinta.js || { rm -f $@; exit 1; }
 
-$(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py
+$(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py tools/minify.mjs
 	@mkdir -p $(WEB)
 	find $(WEB) -mindepth 1 ! -name 'quepinta.js' ! -name 'quepinta.wasm' -delete
 	cp -r web/. $(WEB)/
+	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter %.js %.css %.html %.webmanifest %.svg,$(WEB_SOURCES)))
 	python3 tools/stamp-site.py $(WEB)
 	@touch $@
 

@@ -6,7 +6,9 @@
 OUT gets the site with every file but the page, the service worker and the
 manifest renamed after its content (app.js -> app.1f2e3d4c.js, and every
 reference to it rewritten), so those can be cached for a year while the
-page and the worker are asked for afresh; a .gz and a .br beside each text
+page and the worker are asked for afresh (the worker minified and listing
+the new names, as tools/minify.mjs and stamp-site.py make it for the built
+site); a .gz and a .br beside each text
 file; and `_headers` (Netlify, Cloudflare Pages). OUT-nginx.conf is the same
 list for nginx, to include in a server block whose root is OUT. Every header
 comes from tools/site-headers.json."""
@@ -168,10 +170,13 @@ def main():
         fail(f"{site} has no index.html: build the site first (make web)")
     if shutil.which("brotli") is None:
         fail("brotli is missing (Debian package brotli; make dist installs it)")
+    if shutil.which("node") is None:
+        fail("node is missing: it minifies the service worker (Debian package nodejs; make web installs it)")
     if out.exists():
         shutil.rmtree(out)
     shutil.copytree(site, out, ignore=shutil.ignore_patterns(".*", "sw.js"))
     shutil.copy(ROOT / "web" / "sw.js", out / "sw.js")  # listed again below, with the new names
+    subprocess.run(["node", str(ROOT / "tools" / "minify.mjs"), str(out / "sw.js")], check=True)
     fresh = {f for f in LIST["fresh"]["files"] if f}
     names = stamp_names(out, fresh)
     subprocess.run([sys.executable, str(ROOT / "tools" / "stamp-site.py"), str(out)], check=True)

@@ -1,6 +1,8 @@
 // Renders the app icons (web/icons/*.svg) to the PNG sizes browsers ask for;
-// then: pngquant --quality=60-85 --speed 1 --ext .png --force web/icons/icon-*.png
-// and, losslessly: zopflipng -y --iterations=50 --filters=01234mepb FILE FILE (apt: zopfli)
+// then to 16 colours, unblended (the drawing is flat colours; 16 keep its edges
+// smooth at the sizes a phone shows, fewer start to step along the circle):
+//   pngquant --nofs --speed 1 --ext .png --force 16 web/icons/icon-*.png
+// and, losslessly: zopflipng -y --iterations=50 --filters=01234mepb FILE FILE (apt: pngquant, zopfli)
 import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 

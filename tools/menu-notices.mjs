@@ -38,7 +38,7 @@ try {
         await page.waitForFunction(() => navigator.serviceWorker.controller && window.__qp);
         await page.clock.runFor(6000);
         const sw = join(site, 'sw.js');
-        writeFileSync(sw, readFileSync(sw, 'utf8').replace(/const VERSION = "[^"]*"/, `const VERSION = "shot-${w}"`));
+        writeFileSync(sw, readFileSync(sw, 'utf8').replace(/\bVERSION ?= ?"[^"]*"/, `VERSION="shot-${w}"`));
         await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
         await page.waitForSelector('#pwa-update:not([hidden])', { timeout: 15000 });
       } else {

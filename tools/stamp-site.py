@@ -16,7 +16,11 @@ version = digest.hexdigest()[:12]
 sw = root / "sw.js"
 if sw.exists():
     text = sw.read_text(encoding="utf-8")
+    for mark in ('"__VERSION__"', '["__FILES__"]'):
+        if text.count(mark) != 1:
+            sys.exit(f"stamp-site: {sw} should hold {mark} once, holds it {text.count(mark)} times "
+                     "(stamped already, or a minifier rewrote it)")
     listed = ["./"] + [p.relative_to(root).as_posix() for p in files]
-    text = text.replace('"__VERSION__"', json.dumps(version)).replace('["__FILES__"]', json.dumps(listed))
+    text = text.replace('"__VERSION__"', json.dumps(version)).replace('["__FILES__"]', json.dumps(listed, separators=(",", ":")))
     sw.write_text(text, encoding="utf-8")
 print(f"site {version}: {len(files)} files")

@@ -169,7 +169,7 @@ test('make dist renames files after their content and rewrites every reference',
   assert.ok(read('games/a.js').includes(`"../${names['lib.js']}"`), 'an import from a folder up');
   assert.ok(read('s.css').includes(`url(${names['icons/i.svg']})`), 'a CSS url()');
   assert.ok(read('manifest.webmanifest').includes(`"${names['icons/i.svg']}"`), 'the manifest\'s icon');
-  const listed = JSON.parse(read('sw.js').match(/const FILES = (\[.*\]);/)[1]);
+  const listed = JSON.parse(read('sw.js').match(/\bFILES ?= ?(\[[^\]]*\])/)[1]);
   assert.deepEqual(listed.sort(), ['./', ...Object.values(names).filter((f) => f !== 'sw.js')].sort(), 'the worker keeps the new names');
 
   // One leaf changes: it and whatever loads it get new names, nothing else.

@@ -25,7 +25,7 @@ test('a new build replaces the cached one on the next visit', async ({ context, 
   // The next build is deployed: only its version differs here.
   const file = join(site, 'sw.js');
   const original = readFileSync(file, 'utf8');
-  const next = original.replace(/const VERSION = "[^"]*"/, 'const VERSION = "next-build"');
+  const next = original.replace(/\bVERSION ?= ?"[^"]*"/, 'VERSION="next-build"');
   assert.notEqual(next, original);
   writeFileSync(file, next);
   try {
@@ -75,7 +75,7 @@ test('a waiting build is offered on the menu only; Actualizar moves the page ont
 
   const files = ['sw.js', 'index.html'].map((f) => [join(site, f), readFileSync(join(site, f), 'utf8')]);
   const [[swFile, sw], [pageFile, html]] = files;
-  writeFileSync(swFile, sw.replace(/const VERSION = "[^"]*"/, 'const VERSION = "next-build"'));
+  writeFileSync(swFile, sw.replace(/\bVERSION ?= ?"[^"]*"/, 'VERSION="next-build"'));
   writeFileSync(pageFile, html.replace('<head>', '<head>\n<meta name="build" content="next">'));
   try {
     // Until the new build has installed, as the page itself hears it.
