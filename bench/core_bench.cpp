@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "headless/headless.h"
+#include "platform/render.h"
 #include "yonunca/yonunca.h"
 
 namespace {
@@ -62,5 +63,33 @@ BENCHMARK_CAPTURE(ScreenFrame, LaPapa, "La papa");
 BENCHMARK_CAPTURE(ScreenFrame, Concentrados6, "Cuenta atras 6 jugadores");
 BENCHMARK_CAPTURE(ScreenFrame, Ruleta, "Ruleta");
 BENCHMARK_CAPTURE(ScreenFrame, QueSoy, "Que soy");
+
+}  // namespace
+
+namespace {
+
+// The core's part of opening a screen: the scene is built, runs its first
+// frame and is written out whole for the page (then the menu again, unmeasured).
+void ScreenOpen(benchmark::State& state, const char* scene) {
+  headless::Headless h;
+  h.RunUntilScene("Menu");
+  std::vector<pf::HostEvent> events;
+  for (auto _ : state) {
+    h.app().LoadScene(scene);
+    h.Frame();
+    benchmark::DoNotOptimize(pf::RenderJson(h.app(), h.ads, events));
+    state.PauseTiming();
+    events.clear();
+    h.app().LoadScene("Menu");
+    h.Frame();
+    pf::RenderJson(h.app(), h.ads, events);
+    events.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(ScreenOpen, Menu, "Menu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenOpen, LaPapa, "La papa")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenOpen, Ruleta, "Ruleta")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScreenOpen, QueSoyIntro, "Que soy intro")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

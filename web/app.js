@@ -73,6 +73,24 @@ function launch() {
   device.tellMotion();
 }
 
+// Ahead of the player: while the splash and the menu wait, the browser
+// compiles the code that builds every screen (the game opens each once in a
+// scratch copy of itself, one per idle moment) and parses every drawing.
+let aheadDone = false;
+function ahead() {
+  if (aheadDone) return;
+  aheadDone = true;
+  const jobs = draw.drawingJobs();
+  const idle = window.requestIdleCallback || ((f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100));
+  let screens = true;
+  const step = (deadline) => {
+    if (screens) screens = !!core._qp_warm();
+    else while (jobs.length && deadline.timeRemaining() > 1) jobs.shift()();
+    if (screens || jobs.length) idle(step);
+  };
+  idle(step);
+}
+
 const host = {
   get scene() { return draw.sceneName(); },
   touch: (type, id, x, y) => raw('qp_touch', type, id, x, y),
@@ -101,6 +119,7 @@ async function main() {
   draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad'); });
   document.getElementById('again').addEventListener('click', launch);
   launch();
+  ahead();
   device.installMotion();
   requestAnimationFrame(frame);
   device.registerWorker(params);

@@ -176,20 +176,10 @@ function drawing(key, svg, tint) {
   return t.content.cloneNode(true);
 }
 
-// While the menu waits for a tap, every game's drawings are parsed ahead,
-// a few per idle moment, so that no screen parses them as it opens.
-let warmed = false;
-function warmDrawings() {
-  if (warmed) return;
-  warmed = true;
-  const todo = [...Object.entries(art.PAPA).map(([k, v]) => ['papa:' + k, v]),
-    ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])];
-  const idle = window.requestIdleCallback || ((f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100));
-  const step = (deadline) => {
-    while (todo.length && deadline.timeRemaining() > 1) drawing(...todo.shift(), '');
-    if (todo.length) idle(step);
-  };
-  idle(step);
+// Every game's drawings, each parsed by one job, to run ahead of need.
+export function drawingJobs() {
+  return [...Object.entries(art.PAPA).map(([k, v]) => ['papa:' + k, v]),
+    ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])].map((d) => () => drawing(...d, ''));
 }
 
 // Explosion frames as picture addresses, made once each: the browser keeps
@@ -324,7 +314,6 @@ function finishOpening() {
   document.body.style.background = r.bg;
   stage.style.background = r.bg;
   if (r.s !== 'Splash') endBoot();
-  if (r.s === 'Menu') warmDrawings();
   for (const h of game.hooks) h.onScene?.(r.s);
 }
 

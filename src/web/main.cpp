@@ -9,6 +9,7 @@
 
 #include "platform/app.h"
 #include "platform/page_settings.h"
+#include "platform/settings.h"
 #include "platform/render.h"
 #include "scenes.h"
 
@@ -107,6 +108,30 @@ struct Host {
 
 std::unique_ptr<Host> host;
 
+// A scratch copy of the game, apart from the player's: its own store in
+// memory, a device that does nothing, its own adverts. While the splash and
+// the menu wait, it opens every screen once, so that the browser has compiled
+// the code that builds each screen before the player first opens one.
+class QuietDevice : public pf::Device {
+ public:
+  void Vibrate(int) override {}
+  void OpenURL(const std::string&) override {}
+  void KeepAwake() override {}
+  void Quit() override {}
+};
+
+struct Scratch {
+  pf::SceneTable table = game::Scenes();
+  pf::MemorySettings settings;
+  QuietDevice device;
+  pf::HouseAds ads;
+  pf::App app{table, device, settings, ads, 1};
+  std::vector<pf::HostEvent> events;
+  decltype(table.scenes)::const_iterator next = table.scenes.begin();
+};
+
+std::unique_ptr<Scratch> scratch;
+
 }  // namespace
 
 extern "C" {
@@ -166,5 +191,22 @@ EMSCRIPTEN_KEEPALIVE void qp_motion(int state) { host->app->input().motion = sta
 EMSCRIPTEN_KEEPALIVE void qp_camera(int state) { host->app->input().camera = static_cast<pf::Input::Camera>(state); }
 
 EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
+
+// Opens the scratch copy's next screen and draws its first frame; false once
+// every screen has been opened (the copy is gone then).
+EMSCRIPTEN_KEEPALIVE int qp_warm() {
+  if (!scratch) scratch = std::make_unique<Scratch>();
+  Scratch& s = *scratch;
+  if (s.next == s.table.scenes.end()) {
+    scratch.reset();
+    return 0;
+  }
+  s.app.LoadScene((s.next++)->first);
+  s.app.Frame(1.0 / 60);  // the screen opens at the end of this frame
+  s.app.Frame(1.0 / 60);
+  pf::RenderJson(s.app, s.ads, s.events);
+  s.events.clear();
+  return 1;
+}
 
 }  // extern "C"
