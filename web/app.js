@@ -5,6 +5,7 @@
 import createModule from './quepinta.js';
 import * as art from './art.js';
 import * as concentrados from './games/concentrados.js';
+import * as papa from './games/papa.js';
 import * as quesoy from './games/quesoy.js';
 import * as replay from './games/replay.js';
 import * as sound from './sound.js';
@@ -165,17 +166,8 @@ function drawPicture(node, o, w, h) {
   const [group, name] = key.split(':');
   if (group === 'icon' && art.ICONS) svg = art.ICONS[name];
   else if (group === 'papa' && art.PAPA) svg = art.PAPA[name];
-  else if (group === 'gif' && art.explosionFrame) {
-    const [, clip, frame] = key.split(':');
-    svg = art.explosionFrame(+clip, +frame);
-  }
+  else if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready pictures, swapped
   if (!svg) return;
-  if (group === 'gif') { // clip frames are pictures: drawn once, then swapped
-    let img = host.firstElementChild;
-    if (!(img instanceof HTMLImageElement)) { img = document.createElement('img'); img.alt = ''; host.replaceChildren(img); }
-    img.src = clipUrl(key);
-    return;
-  }
   if (group === 'icon' && !isWhite(o.c)) {
     const url = `url("${art.svgDataUrl(svg)}")`;
     el.style.webkitMaskImage = el.style.maskImage = url;
@@ -188,18 +180,6 @@ function drawPicture(node, o, w, h) {
   host.innerHTML = svg; // our own static drawings, never player text
 }
 
-// Explosion frames as picture addresses, made once each: the browser keeps
-// the decoded pictures, so a clip's later showings only swap them.
-const clipUrls = new Map();
-function clipUrl(key) {
-  let url = clipUrls.get(key);
-  if (!url) {
-    const [, clip, frame] = key.split(':');
-    url = art.svgDataUrl(art.explosionFrame(+clip, +frame));
-    clipUrls.set(key, url);
-  }
-  return url;
-}
 // Text styled "fit" shrinks to its box when its text (any digits alike), size
 // or box changes; hidden, it waits until it shows.
 const fitting = new Set();
@@ -266,7 +246,6 @@ function render(json) {
     document.body.style.background = r.bg;
     stage.style.background = r.bg;
     if (r.s !== 'Splash') endBoot();
-    if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
     for (const o of r.o) {
       const node = makeNode(o);
       nodes.set(o.i, node);
@@ -574,6 +553,7 @@ async function main() {
   [core] = await Promise.all([createModule(), ...styles]);
   installInput();
   concentrados.install(host);
+  papa.install(host);
   quesoy.install(host);
   replay.install(host);
   sound.install(host);
