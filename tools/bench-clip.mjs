@@ -15,6 +15,12 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const button = (page, name) => page.getByRole('button', { name, exact: true }).first();
 const shown = (page, name) => page.locator(`[data-object="${name}"]`).first().isVisible().catch(() => false);
+// A finger's tap on a button, found beforehand: nothing of the test's own runs
+// in the page while it is measured.
+async function finger(page, name) {
+  const b = await button(page, name).boundingBox();
+  return () => page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+}
 async function until(what, max = 20000) {
   for (const end = Date.now() + max; Date.now() < end; await sleep(50)) if (await what()) return true;
   return false;
@@ -30,7 +36,7 @@ function watch() {
   const gif = () => document.querySelector('[data-object="FinalGif"]');
   const tick = (t) => {
     const g = gif();
-    w.frames.push([t, t - w.last, !!g && g.style.display !== 'none' && g.checkVisibility()]);
+    w.frames.push([t, t - w.last, !!g && g.style.display !== 'none']); // the page shows it by that style alone
     w.last = t;
     requestAnimationFrame(tick);
   };
@@ -64,8 +70,7 @@ const takeClip = (page) => page.evaluate(() => {
 // A fresh browser each time, as the first tap after the phone's browser opens.
 // Its longest task and the time of its handlers: pointerdown, where the audio
 // starts, and click, where the screen opens and the tick sounds; on a cheap
-// screen and on La papa, whose opening is a long task of its own. (Here the
-// tap's events run in one task; on a phone, its touch start and end are two.)
+// screen and on La papa, whose opening is a long task of its own.
 const firstTap = {};
 for (let run = 0; run < runs; run++) {
   for (const soundOff of [false, true]) {
@@ -78,6 +83,7 @@ for (let run = 0; run < runs; run++) {
       await page.goto(base + '?nosw&adload=0&adfail=1');
       await page.waitForFunction(() => document.querySelector('#stage')?.dataset.scene === 'Menu', null, { timeout: 15000 });
       await sleep(1500); // the menu settles
+      const tap = await finger(page, target);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await page.evaluate(() => {
         const w = (window.__tap = { tasks: [], handlers: 0 });
@@ -89,7 +95,7 @@ for (let run = 0; run < runs; run++) {
         }).observe({ type: 'event', durationThreshold: 16, buffered: true });
       });
       await sleep(300);
-      await button(page, target).click();
+      await tap();
       await sleep(1000);
       const r = await page.evaluate(() => ({ task: Math.max(0, ...window.__tap.tasks), input: window.__tap.handlers }));
       const row = (firstTap[`${target}, sound ${soundOff ? 'off' : 'on'}`] ||= { task: [], input: [] });
@@ -117,11 +123,12 @@ for (let run = 0; run < runs; run++) {
   await button(page, '¡Prendé la mecha!').click();
   for (let n = 0; n < blasts; n++) {
     await until(() => button(page, '¡BUM! Explotar ya').isVisible());
+    const bang = await finger(page, '¡BUM! Explotar ya');
     await sleep(fuseMs);
     await page.evaluate(() => { window.__clip.frames = []; window.__clip.tasks = []; });
-    await button(page, '¡BUM! Explotar ya').click();
+    await bang();
+    await sleep(2500); // the longest clip lasts 1.9 s
     await until(() => shown(page, 'FinalImage'));
-    await sleep(300);
     const r = await takeClip(page);
     if (r) (n ? later : first).push(r);
     await button(page, '¡Otra vuelta!').click();

@@ -166,7 +166,7 @@ function drawPicture(node, o, w, h) {
   const [group, name] = key.split(':');
   if (group === 'icon' && art.ICONS) svg = art.ICONS[name];
   else if (group === 'papa' && art.PAPA) svg = art.PAPA[name];
-  else if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready pictures, swapped
+  else if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready drawings, swapped
   if (!svg) return;
   if (group === 'icon' && !isWhite(o.c)) {
     const url = `url("${art.svgDataUrl(svg)}")`;

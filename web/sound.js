@@ -169,10 +169,19 @@ function startFuse() {
 const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
 const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 500 }) : (f) => setTimeout(f, 30);
 
+// An oscillator works out its kind of wave once a context, when the first
+// one is made: 5-20 ms on a slow phone. The tick's (and the sine every
+// oscillator starts with) is made with the context, in the tap before the
+// tick; the others once the page is idle.
+function waves(A) {
+  A.createOscillator().type = 'triangle';
+  for (const type of ['square', 'sawtooth']) idle(() => { if (A === ctx) A.createOscillator().type = type; });
+}
+
 // Once the audio has started, its noises are filled a piece at a time.
 function fillSoon(A) {
   const kind = [NOISE, CRACKLE].find((k) => !A[k.key]);
-  if (kind && A === ctx) idle(() => { fill(A, kind, (A[kind.key + 'Fill']?.at || 0) + 8192); fillSoon(A); });
+  if (kind && A === ctx) idle(() => { fill(A, kind, (A[kind.key + 'Fill']?.at || 0) + 4096); fillSoon(A); });
 }
 
 // A browser's first audio context waits for the browser to get its audio
@@ -198,6 +207,7 @@ function wake() {
       ctx = null;
       return warn(e);
     }
+    waves(ctx);
     fillSoon(ctx);
   }
   if (ctx.state !== 'running') { // on every tap: iOS starts it only on some
