@@ -98,10 +98,24 @@ def screens_opening():
         server.terminate()
 
 
+def clips_and_first_tap():
+    port = random.randint(9200, 9500)
+    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.7)
+    try:
+        out = subprocess.run(["node", str(ROOT / "tools" / "bench-clip.mjs"), f"http://127.0.0.1:{port}/", "5", "4"],
+                             capture_output=True, text=True, check=True).stdout
+        return json.loads(out.strip().splitlines()[-1])
+    finally:
+        server.terminate()
+
+
 def main():
     sizes = site_sizes()
     lh = lighthouse()
     opening = screens_opening()
+    clips = clips_and_first_tap()
     nat = native()
     web = browser()
     rows = [("what", "measured", "budget")]
@@ -128,6 +142,19 @@ def main():
     for screen, o in opening.items():
         rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
                      f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))
+    for name, key in (("first blast of a visit", "firstBlast"), ("later blasts", "laterBlasts")):
+        c = clips[key]
+        rows.append((f"La papa clip, 4x slower: {name} (median of {c['blasts']})",
+                     f"{c['droppedMedian']} dropped (at most {c['droppedMax']}) of {c['framesMedian']} frames, longest gap "
+                     f"{c['longestGapMsMedian']} ms; {c['longTasksMedian']} long tasks, longest {c['longestTaskMsMedian']} ms",
+                     "0 dropped, 50 ms"))
+    for name, t in clips["firstTap"].items():
+        rows.append((f"first tap, 4x slower, new browser: {name}", f"longest task {t['longestTaskMs']} ms, its handlers "
+                     f"{t['handlersMs']} ms (median of {len(t['tasks'])})", "50 ms"))
+    held = clips["held"][-1]
+    rows.append(("La papa's drawings held: menu, La papa, menu 5 s after",
+                 " / ".join(f"{held[k]['nodes']} nodes, {held[k]['documents']} documents" for k in ("menuBefore", "inPapa", "menuAfter")),
+                 "back to the menu's"))
     mb = lambda b: f"{b / 1048576:.1f} MB"
     for name, m in web.get("memory", {}).items():
         rows.append((f"browser: Que soy 60 s round, {name}",

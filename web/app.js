@@ -6,6 +6,7 @@ import * as draw from './draw.js';
 import * as input from './input.js';
 import * as device from './device.js';
 import * as concentrados from './games/concentrados.js';
+import * as papa from './games/papa.js';
 import * as quesoy from './games/quesoy.js';
 import * as replay from './games/replay.js';
 import * as sound from './sound.js';
@@ -113,6 +114,7 @@ async function main() {
     visible() { last = performance.now(); device.keepAwake(); },
   });
   concentrados.install(host);
+  papa.install(host);
   quesoy.install(host);
   replay.install(host);
   sound.install(host);

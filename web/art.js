@@ -226,15 +226,30 @@ export const PAPA = {
 
 /* ---------- explosion clips ---------- */
 
-// puffy outlined cloud made of circles
-const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5, rs = 0.2) => {
+// An ellipse as a sub-path, at the places and sizes C and EL draw it.
+const O = (x, y, rx, ry = rx) => {
+  const X = N(x), Y = N(y), A = N(Math.max(rx, 0)), B = N(Math.max(ry, 0));
+  return `M${N(X - A)} ${Y}a${A} ${B} 0 1 0 ${N(2 * A)} 0a${A} ${B} 0 1 0 ${N(-2 * A)} 0Z`;
+};
+
+// puffy outlined cloud made of circles: its outline, its body and its
+// highlights, each one path (one shape to draw, not dozens: the clip frames
+// are drawn ahead a frame at a time, and every shape costs). `apart` keeps
+// each circle its own shape, for a cloud whose group strokes every shape.
+const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5, rs = 0.2, apart = false) => {
   const cs = Array.from({ length: n }, (_, i) => {
     const a = i / n * 6.283 + seed, r = (rx + ry) * (rs + rs * 0.6 * rnd(seed * 7 + i));
     return [cx + Math.cos(a) * rx * 0.72, cy + Math.sin(a) * ry * 0.72, r];
   });
-  return `<g opacity="${N(o)}">` + (ln ? cs.map(([x, y, r]) => C(x, y, r + ln, K)).join('') : '') +
-    cs.map(([x, y, r]) => C(x, y, r, fill)).join('') + EL(cx, cy, rx * 0.8, ry * 0.8, fill) +
-    cs.map(([x, y, r]) => (y < cy ? C(x - r * 0.2, y - r * 0.25, r * 0.5, hl) : '')).join('') + '</g>';
+  const tops = cs.filter(([, y]) => y < cy).map(([x, y, r]) => [x - r * 0.2, y - r * 0.25, r * 0.5]);
+  if (apart) {
+    return `<g opacity="${N(o)}">` + (ln ? cs.map(([x, y, r]) => C(x, y, r + ln, K)).join('') : '') +
+      cs.map(([x, y, r]) => C(x, y, r, fill)).join('') + EL(cx, cy, rx * 0.8, ry * 0.8, fill) +
+      tops.map(([x, y, r]) => C(x, y, r, hl)).join('') + '</g>';
+  }
+  return `<g opacity="${N(o)}">` + (ln ? P(cs.map(([x, y, r]) => O(x, y, r + ln)).join(''), K) : '') +
+    P(cs.map(([x, y, r]) => O(x, y, r)).join('') + O(cx, cy, rx * 0.8, ry * 0.8), fill) +
+    (tops.length ? P(tops.map(([x, y, r]) => O(x, y, r)).join(''), hl) : '') + '</g>';
 };
 
 // mushroom blast: k = growth 0..1, h = heat 1 (fire) .. 0 (smoke)
@@ -331,7 +346,7 @@ const house = (glow, w) => `<g stroke="${K}" stroke-width="5" stroke-linejoin="r
   P('M96 206L180 130L264 206Z', '#d64545') + P('M124 180H236M110 194H250M150 156H210', 'none', 'stroke="#a32f2f" stroke-width="3"') +
   P(RR(164, 240, 32, 62, 3), '#8b5a2b') + C(189, 272, 3, '#ffd23f', 'stroke-width="1.5"') +
   [124, 206].map(x => P(RR(x, 218, 30, 28, 3), mix('#9ad7ff', '#fff27a', glow)) + line(`M${x + 15} 218V246M${x} 232H${x + 30}`, K, 3)).join('') +
-  (w ? cloud(226, 118 - w * 10, 14 + w * 10, 10 + w * 6, 5, 2, '#cfc8c1', '#fff', 1, 2) : '') + '</g>';
+  (w ? cloud(226, 118 - w * 10, 14 + w * 10, 10 + w * 6, 5, 2, '#cfc8c1', '#fff', 1, 2, 0.2, true) : '') + '</g>';
 
 const explotaCasa = f => {
   const t = f / 15, ground = rect('#6abf4b', `y="300" stroke="${K}" stroke-width="5"`);

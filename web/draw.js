@@ -1,6 +1,7 @@
 // Drawing: the game's scene tree as page elements, scaled from design
 // units to the screen; the dialogs, the adverts and the closed screen.
 import * as art from './art.js';
+import * as papa from './games/papa.js';
 
 export const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
@@ -146,17 +147,8 @@ function drawPicture(node, o, w, h) {
   const [group, name] = key.split(':');
   if (group === 'icon' && art.ICONS) svg = art.ICONS[name];
   else if (group === 'papa' && art.PAPA) svg = art.PAPA[name];
-  else if (group === 'gif' && art.explosionFrame) {
-    const [, clip, frame] = key.split(':');
-    svg = art.explosionFrame(+clip, +frame);
-  }
+  else if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready drawings, swapped
   if (!svg) return;
-  if (group === 'gif') { // clip frames are pictures: drawn once, then swapped
-    let img = host.firstElementChild;
-    if (!(img instanceof HTMLImageElement)) { img = document.createElement('img'); img.alt = ''; host.replaceChildren(img); }
-    img.src = clipUrl(key);
-    return;
-  }
   host.replaceChildren(drawing(key, svg, group === 'icon' && !isWhite(o.c) ? colorOf(o.c) : ''));
 }
 
@@ -182,18 +174,6 @@ export function drawingJobs() {
     ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])].map((d) => () => drawing(...d, ''));
 }
 
-// Explosion frames as picture addresses, made once each: the browser keeps
-// the decoded pictures, so a clip's later showings only swap them.
-const clipUrls = new Map();
-function clipUrl(key) {
-  let url = clipUrls.get(key);
-  if (!url) {
-    const [, clip, frame] = key.split(':');
-    url = art.svgDataUrl(art.explosionFrame(+clip, +frame));
-    clipUrls.set(key, url);
-  }
-  return url;
-}
 // Text styled "fit" shrinks to its box when its text (any digits alike), size
 // or box changes; hidden, it waits until it shows.
 const fitting = new Set();
@@ -272,7 +252,6 @@ function beginOpening(r) {
   nodes.clear();
   fitting.clear();
   sceneInfo = { s: r.s, ppu: r.ppu, cx: r.cx, cy: r.cy };
-  if (r.s !== 'La papa') clipUrls.clear(); // the explosion pictures go with their screen
   const box = document.createElement('div');
   box.className = 'world opening';
   world.after(box);

@@ -11,14 +11,40 @@ const next = {};    // voice -> audio time it may start again: a burst is spread
 
 // ---- Building blocks: context, destination, start time ----------------------
 
-function noise(A) {
-  if (!A.qpNoise) {
-    const b = A.createBuffer(1, A.sampleRate, A.sampleRate), x = b.getChannelData(0);
-    for (let i = 0; i < x.length; i++) x[i] = Math.random() * 2 - 1;
-    A.qpNoise = b;
-  }
-  return A.qpNoise;
+// The noises the voices loop, sample by sample. Filling one takes the page a
+// few milliseconds: the page's context has them filled a piece at a time once
+// the audio has started (see `fillSoon`), and a voice that needs one before
+// then finishes it at once.
+const NOISE = { key: 'qpNoise', seconds: 1, sample: () => Math.random() * 2 - 1 };
+const CRACKLE = { // the fuse: a hiss with sparks
+  key: 'qpFuse', seconds: 2,
+  sample(st) {
+    if (Math.random() < 0.0012) st.spark = 0.3 + Math.random() * 0.5;
+    const v = (Math.random() * 2 - 1) * (0.05 + st.spark);
+    st.spark *= 0.93;
+    return v;
+  },
+};
+
+// Fills `kind` on A up to sample `upTo`; the buffer is made once it is full.
+function fill(A, kind, upTo = Infinity) {
+  if (A[kind.key]) return;
+  const f = (A[kind.key + 'Fill'] ||= { x: new Float32Array(A.sampleRate * kind.seconds), at: 0, st: { spark: 0 } });
+  const { x, st } = f, end = Math.min(x.length, upTo);
+  let i = f.at;
+  for (; i < end; i++) x[i] = kind.sample(st);
+  f.at = i;
+  if (i < x.length) return;
+  const b = A.createBuffer(1, x.length, A.sampleRate);
+  b.getChannelData(0).set(x);
+  A[kind.key] = b;
+  A[kind.key + 'Fill'] = null;
 }
+function buffer(A, kind) {
+  fill(A, kind);
+  return A[kind.key];
+}
+const noise = (A) => buffer(A, NOISE);
 
 // Up to v in a seconds, down to -60 dB and off at len.
 function env(A, d, t, v, len, a = 0.004) {
@@ -65,17 +91,8 @@ const V = {
   tick: (A, d, t) => tone(A, d, t, 'triangle', 2400, 1600, 0.03, 0.12),
   swish: (A, d, t) => hiss(A, d, t, 0.24, 0.5, 'bandpass', 500, 3800, 1.2, 0.09),
   fuse(A, d, t) { // a hiss with sparks, looped until the bang
-    if (!A.qpFuse) {
-      const b = A.createBuffer(1, A.sampleRate * 2, A.sampleRate), x = b.getChannelData(0);
-      for (let i = 0, spark = 0; i < x.length; i++) {
-        if (Math.random() < 0.0012) spark = 0.3 + Math.random() * 0.5;
-        x[i] = (Math.random() * 2 - 1) * (0.05 + spark);
-        spark *= 0.93;
-      }
-      A.qpFuse = b;
-    }
     const s = A.createBufferSource(), b = A.createBiquadFilter(), g = A.createGain();
-    s.buffer = A.qpFuse;
+    s.buffer = buffer(A, CRACKLE);
     s.loop = true;
     b.type = 'highpass';
     b.frequency.value = 1500;
@@ -150,6 +167,33 @@ function startFuse() {
 }
 
 const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
+const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 500 }) : (f) => setTimeout(f, 30);
+
+// An oscillator works out its kind of wave once a context, when the first
+// one is made: 5-20 ms on a slow phone. The tick's (and the sine every
+// oscillator starts with) is made with the context, in the tap before the
+// tick; the others once the page is idle.
+function waves(A) {
+  A.createOscillator().type = 'triangle';
+  for (const type of ['square', 'sawtooth']) idle(() => { if (A === ctx) A.createOscillator().type = type; });
+}
+
+// Once the audio has started, its noises are filled a piece at a time.
+function fillSoon(A) {
+  const kind = [NOISE, CRACKLE].find((k) => !A[k.key]);
+  if (kind && A === ctx) idle(() => { fill(A, kind, (A[kind.key + 'Fill']?.at || 0) + 4096); fillSoon(A); });
+}
+
+// A browser's first audio context waits for the browser to get its audio
+// output ready: 60-90 ms of the tap that makes it, on a slow phone. Asking for
+// the list of devices beforehand gets that done while the page is idle, with
+// no context made and no sound (the list itself is not used).
+let warmed = false;
+function warm() {
+  if (warmed || !on || ctx) return;
+  warmed = true;
+  idle(() => navigator.mediaDevices?.enumerateDevices?.().catch(() => {}));
+}
 
 // From a tap (iOS: a touch handler) or when the page is back in view.
 function wake() {
@@ -163,6 +207,8 @@ function wake() {
       ctx = null;
       return warn(e);
     }
+    waves(ctx);
+    fillSoon(ctx);
   }
   if (ctx.state !== 'running') { // on every tap: iOS starts it only on some
     asked = performance.now();
@@ -211,6 +257,7 @@ export function install(host) {
       if (name === 'sound') play(text, num);
       if (name !== 'sound-on') return;
       on = !!num;
+      warm();
       if (!on) {
         hush();
         ctx?.close().catch(() => {});

@@ -69,3 +69,63 @@ test('the back button leaves for the menu; the back key does not', async ({ cont
   await run(page, 100);
   assert.equal(await scene(page), 'Menu');
 });
+
+// The page's nodes, those only a script still holds included, after a
+// garbage collection (the clip's drawings are nodes kept aside).
+async function nodesHeld(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('HeapProfiler.collectGarbage');
+  const { nodes } = await cdp.send('Memory.getDOMCounters');
+  await cdp.detach();
+  return nodes;
+}
+
+test('the explosion clips are drawn ahead while La papa is up, each frame once; the bang only shows them; they go with the screen', async ({ context, base }) => {
+  await context.addInitScript(() => { // counts the clip frames drawn (each starts with its 360-unit square ground)
+    const d = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');
+    window.__clipDrawn = 0;
+    Object.defineProperty(Element.prototype, 'innerHTML', {
+      ...d,
+      set(v) { if (String(v).includes('viewBox="0 0 360 360"><rect width="360" height="360"')) window.__clipDrawn++; d.set.call(this, v); },
+    });
+  });
+  const drawn = () => page.evaluate(() => window.__clipDrawn);
+  const page = await open(context, base);
+  await toMenu(page);
+  const { frames, nodes } = await page.evaluate(async () => { // all the frames of all the clips
+    const art = await import(new URL('art.js', location.href).href);
+    let nodes = 0;
+    for (let c = 0; c < art.CLIP_NAMES.length; c++)
+      for (let f = 0; f < art.CLIP_FRAMES; f++)
+        nodes += new DOMParser().parseFromString(art.explosionFrame(c, f), 'image/svg+xml').querySelectorAll('*').length;
+    return { frames: art.CLIP_NAMES.length * art.CLIP_FRAMES, nodes };
+  });
+  const onMenu = await nodesHeld(page);
+  await button(page, 'La papa').click();
+  await run(page, 100);
+  assert.ok(await drawn() < frames, 'not all at once with the screen');
+  // A frame at a time: the page here is never idle, so one each 0.4 s.
+  assert.ok(await until(page, async () => (await drawn()) === frames, { step: 1000, max: 40000 }), `drawn: ${await drawn()}`);
+  assert.ok(await nodesHeld(page) - onMenu >= nodes, 'and kept');
+
+  await button(page, '¡Prendé la mecha!').click();
+  assert.ok(await until(page, () => button(page, '¡BUM! Explotar ya').isVisible(), { max: 5000 }));
+  await button(page, '¡BUM! Explotar ya').click();
+  const seen = new Set();
+  assert.ok(await until(page, async () => {
+    seen.add(await obj(page, 'FinalGif').innerHTML());
+    return obj(page, 'FinalImage').isVisible();
+  }, { step: 50, max: 3000 }));
+  assert.ok(seen.size >= 3, `the clip played (${seen.size} frames seen)`);
+  assert.equal(await drawn(), frames, 'nothing drawn again for the clip');
+
+  await button(page, 'Volver').click();
+  await run(page, 2000);
+  assert.equal(await scene(page), 'Menu');
+  const after = await nodesHeld(page);
+  assert.ok(after < onMenu + 50, `the drawings went with La papa: ${after} nodes on the menu, ${onMenu} before`);
+  assert.equal(await drawn(), frames, 'none drawn once La papa is left');
+  await button(page, 'La papa').click();
+  await run(page, 2000);
+  assert.ok(await drawn() > frames, 'drawn anew on the next visit');
+});

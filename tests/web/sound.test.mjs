@@ -217,3 +217,54 @@ test('when the audio cannot start, the game plays on in silence and says so once
   assert.notEqual(await obj(page, 'text').textContent(), first, 'the game goes on');
   assert.equal(warnings.filter((w) => /sin sonido/.test(w)).length, 1, warnings.join(' | '));
 });
+
+// The noises the page loops are filled a piece at a time once the audio has
+// started; a sound that needs one sooner finishes it at once. Either way each
+// is whole: its full length, no silent stretch, within its range.
+test('the noises are whole whenever a sound needs them, however much was filled meanwhile', async ({ context, base }) => {
+  await context.addInitScript(() => {
+    const used = new Set();
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...a) { if (this.buffer) used.add(this.buffer); return start.apply(this, a); };
+    window.__noises = () => [...used].map((b) => {
+      const x = b.getChannelData(0);
+      let peak = 0, run = 0, longest = 0;
+      for (const v of x) {
+        peak = Math.max(peak, Math.abs(v));
+        run = v === 0 ? run + 1 : 0;
+        longest = Math.max(longest, run);
+      }
+      return { seconds: +b.duration.toFixed(3), peak, longest };
+    }).sort((a, b) => a.seconds - b.seconds);
+  });
+  // How long the page idles between the tap that starts the audio and the spin.
+  for (const wait of [0, 150, 3000]) {
+    const page = await open(context, base);
+    await toMenu(page);
+    await dismissRateUs(page);
+    await button(page, 'Ruleta').click(); // the audio starts here
+    await run(page, wait);
+    await button(page, '¡Comenzar!').click();
+    await run(page, 50);
+    await button(page, '¡Girar!').click(); // its pegs click with noise
+    await run(page, 1500);
+    const [noise] = await page.evaluate(() => window.__noises());
+    assert.ok(noise, `idle ${wait} ms: a noise was played`);
+    assert.equal(noise.seconds, 1, `idle ${wait} ms: the noise is a second long`);
+    assert.ok(noise.peak > 0.9 && noise.peak <= 1, `idle ${wait} ms: full range (peak ${noise.peak})`);
+    assert.ok(noise.longest < 4, `idle ${wait} ms: no silent stretch (${noise.longest} zero samples in a row)`);
+    await page.close();
+  }
+  // The fuse's crackle, a second noise filled after the first.
+  const page = await open(context, base);
+  await toMenu(page);
+  await dismissRateUs(page);
+  await button(page, 'La papa').click();
+  await run(page, 100);
+  await button(page, '¡Prendé la mecha!').click();
+  assert.ok(await until(page, () => button(page, '¡Hecho!').isVisible(), { max: 5000 }));
+  const crackle = (await page.evaluate(() => window.__noises())).find((n) => n.seconds === 2);
+  assert.ok(crackle, 'the fuse crackles');
+  assert.ok(crackle.peak > 0.3 && crackle.peak <= 0.85, `with its sparks (peak ${crackle.peak})`);
+  assert.ok(crackle.longest < 4, `no silent stretch (${crackle.longest} zero samples in a row)`);
+});
