@@ -232,10 +232,9 @@ const O = (x, y, rx, ry = rx) => {
   return `M${N(X - A)} ${Y}a${A} ${B} 0 1 0 ${N(2 * A)} 0a${A} ${B} 0 1 0 ${N(-2 * A)} 0Z`;
 };
 
-// puffy outlined cloud made of circles: its outline, its body and its
-// highlights, each one path (one shape to draw, not dozens: the clip frames
-// are drawn ahead a frame at a time, and every shape costs). `apart` keeps
-// each circle its own shape, for a cloud whose group strokes every shape.
+// puffy outlined cloud made of circles: outline, body and highlights one path
+// each (every shape costs a clip frame's drawing); `apart`, a shape a circle,
+// for a group that strokes every shape.
 const cloud = (cx, cy, rx, ry, n, seed, fill, hl, o = 1, ln = 5, rs = 0.2, apart = false) => {
   const cs = Array.from({ length: n }, (_, i) => {
     const a = i / n * 6.283 + seed, r = (rx + ry) * (rs + rs * 0.6 * rnd(seed * 7 + i));

@@ -11,10 +11,9 @@ const next = {};    // voice -> audio time it may start again: a burst is spread
 
 // ---- Building blocks: context, destination, start time ----------------------
 
-// The noises the voices loop, sample by sample. Filling one takes the page a
-// few milliseconds: the page's context has them filled a piece at a time once
-// the audio has started (see `fillSoon`), and a voice that needs one before
-// then finishes it at once.
+// The looped noises, sample by sample. The page's context fills them a piece
+// at a time once the audio starts (`fillSoon`); a voice needing one sooner
+// finishes it at once.
 const NOISE = { key: 'qpNoise', seconds: 1, sample: () => Math.random() * 2 - 1 };
 const CRACKLE = { // the fuse: a hiss with sparks
   key: 'qpFuse', seconds: 2,
@@ -26,7 +25,7 @@ const CRACKLE = { // the fuse: a hiss with sparks
   },
 };
 
-// Fills `kind` on A up to sample `upTo`; the buffer is made once it is full.
+// Fills `kind` on A up to sample `upTo`; full, it becomes a buffer.
 function fill(A, kind, upTo = Infinity) {
   if (A[kind.key]) return;
   const f = (A[kind.key + 'Fill'] ||= { x: new Float32Array(A.sampleRate * kind.seconds), at: 0, st: { spark: 0 } });
@@ -169,10 +168,8 @@ function startFuse() {
 const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
 const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 500 }) : (f) => setTimeout(f, 30);
 
-// An oscillator works out its kind of wave once a context, when the first
-// one is made: 5-20 ms on a slow phone. The tick's (and the sine every
-// oscillator starts with) is made with the context, in the tap before the
-// tick; the others once the page is idle.
+// Each kind of oscillator wave is worked out once a context (5-20 ms on a slow
+// phone): the tick's with the context, before the tap's tick; the rest when idle.
 function waves(A) {
   A.createOscillator().type = 'triangle';
   for (const type of ['square', 'sawtooth']) idle(() => { if (A === ctx) A.createOscillator().type = type; });
@@ -184,10 +181,9 @@ function fillSoon(A) {
   if (kind && A === ctx) idle(() => { fill(A, kind, (A[kind.key + 'Fill']?.at || 0) + 4096); fillSoon(A); });
 }
 
-// A browser's first audio context waits for the browser to get its audio
-// output ready: 60-90 ms of the tap that makes it, on a slow phone. Asking for
-// the list of devices beforehand gets that done while the page is idle, with
-// no context made and no sound (the list itself is not used).
+// A browser's first audio context waits on the browser's audio output: 60-90
+// ms of the tap, on a slow phone. Asking for the device list (unused) while
+// idle gets that done beforehand, with no context and no sound.
 let warmed = false;
 function warm() {
   if (warmed || !on || ctx) return;

@@ -41,7 +41,7 @@ export function problemsOnScreen() {
   for (let t = walker.nextNode(); t; t = walker.nextNode()) {
     if (!t.textContent.trim()) continue;
     const el = t.parentElement;
-    if (!shown(el)) continue;
+    if (!shown(el) || el.closest('svg')) continue; // words drawn into a picture (the explosion clips) are the picture's
     const box = el.closest('.obj, .ad-card, #ad-banner, #closed') || el;
     const m = matrixOf(el), scale = Math.sqrt(Math.abs(m.a * m.d - m.b * m.c)), upright = Math.abs(m.a) >= Math.abs(m.b);
     const size = parseFloat(getComputedStyle(el).fontSize) * scale;
