@@ -77,23 +77,26 @@ function launch() {
 // Ahead of the player: while the splash and the menu wait, the browser
 // compiles the code that builds every screen (the game opens each once in a
 // scratch copy of itself, one per idle moment) and parses every drawing.
-let aheadDone = false;
+let aheadState = ''; // '', 'running', 'done'
 function ahead() {
-  if (aheadDone) return;
-  aheadDone = true;
+  if (aheadState) return;
+  aheadState = 'running';
   const jobs = draw.drawingJobs();
-  const idle = window.requestIdleCallback || ((f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100));
+  const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 1000 })
+    : (f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100);
   let screens = true;
   const step = (deadline) => {
     if (screens) screens = !!core._qp_warm();
-    else while (jobs.length && deadline.timeRemaining() > 1) jobs.shift()();
+    else do jobs.shift()(); while (jobs.length && deadline.timeRemaining() > 1); // one at least, when called late
     if (screens || jobs.length) idle(step);
+    else aheadState = 'done';
   };
   idle(step);
 }
 
 const host = {
   get scene() { return draw.sceneName(); },
+  get ahead() { return aheadState; }, // 'done' once the work ahead of the player is
   touch: (type, id, x, y) => raw('qp_touch', type, id, x, y),
   accel: (x, y, z) => raw('qp_accel', x, y, z),
   camera: (state) => raw('qp_camera', state),

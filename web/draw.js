@@ -155,9 +155,12 @@ function drawPicture(node, o, w, h) {
 // Our own static drawings (never player text), parsed once each and copied
 // for every use. A tinted icon is its silhouette in one colour: every fill
 // and stroke it paints, painted in that colour.
-const drawings = new Map();
-function drawing(key, svg, tint) {
+// A screen keeps the drawings it shows; those it no longer shows go when the
+// next screen is up, and those parsed ahead stay until they have been shown.
+const drawings = new Map(), shown = new Set();
+function drawing(key, svg, tint, use = true) {
   const id = tint ? key + tint : key;
+  if (use) shown.add(id);
   let t = drawings.get(id);
   if (!t) {
     if (tint) svg = svg.replace(/(fill|stroke)="(?!none")[^"]*"/g, `$1="${tint}"`).replace('<svg ', `<svg fill="${tint}" `);
@@ -165,13 +168,17 @@ function drawing(key, svg, tint) {
     t.innerHTML = svg;
     drawings.set(id, t);
   }
-  return t.content.cloneNode(true);
+  t.used ||= use;
+  return use ? t.content.cloneNode(true) : null;
+}
+function keepShownDrawings() {
+  for (const [id, t] of drawings) if (t.used && !shown.has(id)) drawings.delete(id);
 }
 
 // Every game's drawings, each parsed by one job, to run ahead of need.
 export function drawingJobs() {
   return [...Object.entries(art.PAPA).map(([k, v]) => ['papa:' + k, v]),
-    ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])].map((d) => () => drawing(...d, ''));
+    ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])].map((d) => () => drawing(...d, '', false));
 }
 
 // Text styled "fit" shrinks to its box when its text (any digits alike), size
@@ -256,6 +263,7 @@ function beginOpening(r) {
   box.className = 'world opening';
   world.after(box);
   world.inert = true; // the old screen is gone for the game: nothing there answers
+  shown.clear();
   opening = { r, box, queue: r.o, at: 0, byId: new Map(r.o.map((o) => [o.i, o])) };
 }
 
@@ -285,6 +293,7 @@ function finishOpening() {
   const { r, box } = opening;
   opening = null;
   fitTexts(); // laid out already, still hidden: no size jumps on show
+  keepShownDrawings();
   world.remove();
   box.id = 'world';
   box.className = 'world';

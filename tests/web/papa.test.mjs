@@ -100,6 +100,8 @@ test('the explosion clips are drawn ahead while La papa is up, each frame once; 
         nodes += new DOMParser().parseFromString(art.explosionFrame(c, f), 'image/svg+xml').querySelectorAll('*').length;
     return { frames: art.CLIP_NAMES.length * art.CLIP_FRAMES, nodes };
   });
+  // The page's work ahead of the player (every drawing parsed once, kept for the run) is done.
+  assert.ok(await until(page, () => page.evaluate(() => window.__qp.ahead === 'done')), 'the page is ready ahead');
   const onMenu = await nodesHeld(page);
   await button(page, 'La papa').click();
   await run(page, 100);
