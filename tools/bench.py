@@ -11,6 +11,7 @@ import subprocess
 import sys
 import time
 from collections import defaultdict
+from contextlib import contextmanager
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -40,17 +41,29 @@ def native():
     return {b["name"]: (b["real_time"], b["time_unit"]) for b in json.loads(out)["benchmarks"]}
 
 
-def browser():
-    port = random.randint(8300, 8600)
+@contextmanager
+def served():
+    """The built site on a local port for as long as the block runs; yields its address."""
+    port = random.randint(8300, 9500)
     server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.7)
     try:
-        out = subprocess.run(["node", str(ROOT / "tools" / "bench.mjs"), f"http://127.0.0.1:{port}/", SECONDS],
-                             capture_output=True, text=True, check=True).stdout
-        return json.loads(out.strip().splitlines()[-1])
+        yield f"http://127.0.0.1:{port}/"
     finally:
         server.terminate()
+
+
+def node_bench(script, *args):
+    """Runs tools/<script> against the served site; its last line of output is JSON."""
+    with served() as base:
+        out = subprocess.run(["node", str(ROOT / "tools" / script), base, *args],
+                             capture_output=True, text=True, check=True).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def browser():
+    return node_bench("bench.mjs", SECONDS)
 
 
 LIGHTHOUSE = ROOT / "build" / "lighthouse" / "node_modules" / ".bin" / "lighthouse"
@@ -60,17 +73,13 @@ CHROME_FLAGS = "--headless=new --disable-gpu --no-first-run --disable-background
 def lighthouse(runs=3):
     """Lighthouse's mobile preset (4x CPU, simulated slow 4G) on the served
     site: the median of each figure over `runs` runs."""
-    port = random.randint(8600, 8900)
-    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.7)
     flags = CHROME_FLAGS + (" --no-sandbox" if os.geteuid() == 0 else "")
     env = dict(os.environ, CHROME_PATH=os.environ.get("CHROMIUM", "/usr/bin/chromium"))
     figures = defaultdict(list)
-    try:
+    with served() as base:
         for i in range(runs):
             out = ROOT / "build" / "lighthouse" / f"run{i}.json"
-            subprocess.run([str(LIGHTHOUSE), f"http://127.0.0.1:{port}/", "--quiet", "--only-categories=performance",
+            subprocess.run([str(LIGHTHOUSE), base, "--quiet", "--only-categories=performance",
                             f"--chrome-flags={flags}", "--output=json", f"--output-path={out}"],
                            env=env, check=True, capture_output=True)
             report = json.loads(out.read_text())
@@ -79,36 +88,16 @@ def lighthouse(runs=3):
             for key in ("firstContentfulPaint", "largestContentfulPaint", "totalBlockingTime", "cumulativeLayoutShift"):
                 figures[key].append(m[key])
             figures["errored"].append(sorted(k for k, a in report["audits"].items() if a.get("scoreDisplayMode") == "error"))
-    finally:
-        server.terminate()
     med = lambda xs: sorted(xs)[len(xs) // 2]
     return {k: (med(v) if k != "errored" else v[0]) for k, v in figures.items()}
 
 
 def screens_opening():
-    port = random.randint(8900, 9200)
-    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.7)
-    try:
-        out = subprocess.run(["node", str(ROOT / "tools" / "bench-open.mjs"), f"http://127.0.0.1:{port}/", "5"],
-                             capture_output=True, text=True, check=True).stdout
-        return json.loads(out.strip().splitlines()[-1])
-    finally:
-        server.terminate()
+    return node_bench("bench-open.mjs", "5")
 
 
 def clips_and_first_tap():
-    port = random.randint(9200, 9500)
-    server = subprocess.Popen([sys.executable, str(ROOT / "tools" / "serve.py"), str(SITE), "127.0.0.1", str(port)],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.7)
-    try:
-        out = subprocess.run(["node", str(ROOT / "tools" / "bench-clip.mjs"), f"http://127.0.0.1:{port}/", "5", "4"],
-                             capture_output=True, text=True, check=True).stdout
-        return json.loads(out.strip().splitlines()[-1])
-    finally:
-        server.terminate()
+    return node_bench("bench-clip.mjs", "5", "4")
 
 
 def main():

@@ -5,6 +5,7 @@ import createModule from './quepinta.js';
 import * as draw from './draw.js';
 import * as input from './input.js';
 import * as device from './device.js';
+import { whenIdle } from './idle.js';
 import * as concentrados from './games/concentrados.js';
 import * as papa from './games/papa.js';
 import * as quesoy from './games/quesoy.js';
@@ -82,8 +83,7 @@ function ahead() {
   if (aheadState) return;
   aheadState = 'running';
   const jobs = draw.drawingJobs();
-  const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 1000 })
-    : (f) => setTimeout(() => f({ timeRemaining: () => 4 }), 100);
+  const idle = (f) => whenIdle(f, 1000);
   let screens = true;
   const step = (deadline) => {
     if (screens) screens = !!core._qp_warm();

@@ -398,7 +398,3 @@ export function explosionFrame(clip, frame) {
   return svg(CLIPS[c](f), '0 0 360 360');
 }
 
-export function svgDataUrl(svg) {
-  return 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
-}
-

@@ -133,7 +133,6 @@ function drawPicture(node, o, w, h) {
   node.sig = sig;
   const el = node.el, host = node.cap || el;
   el.style.background = '';
-  el.style.webkitMaskImage = el.style.maskImage = '';
   host.textContent = '';
   host.style.color = ''; host.style.textShadow = '';
   if (key.startsWith('emoji:')) {

@@ -1,6 +1,7 @@
 // The game's sounds, synthesized with Web Audio (no sound files). The game
 // says when (host event "sound": a voice's name and a number that tunes it);
 // this says how. Audio starts on the first tap; switched off, none is made.
+import { whenIdle } from './idle.js';
 
 let on = false, ctx = null, paused = false, warned = false, stats = null;
 let out = null;     // where voices go; a new one hushes all that is pending
@@ -166,7 +167,7 @@ function startFuse() {
 }
 
 const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
-const idle = window.requestIdleCallback ? (f) => requestIdleCallback(f, { timeout: 500 }) : (f) => setTimeout(f, 30);
+const idle = (f) => whenIdle(f, 500);
 
 // Each kind of oscillator wave is worked out once a context (5-20 ms on a slow
 // phone): the tick's with the context, before the tap's tick; the rest when idle.

@@ -4,6 +4,7 @@
 // clip is parsed, one per idle slice, first frames first, and kept: the clip
 // only swaps ready drawings. They go when La papa is left.
 import * as art from '../art.js';
+import { whenIdle } from '../idle.js';
 
 const ready = new Map(); // 'gif:clip:frame' -> its <svg>
 const parser = document.createElement('div');
@@ -29,9 +30,7 @@ export function clipFrame(key) {
   return svg;
 }
 
-const idle = window.requestIdleCallback
-  ? (f) => requestIdleCallback(f, { timeout: 400 })
-  : (f) => setTimeout(() => f({ timeRemaining: () => 50, didTimeout: true }), 40);
+const idle = (f) => whenIdle(f, 400);
 
 // A frame a slice, when the page has time for it (or has had none for a while).
 function slice(deadline) {
