@@ -17,7 +17,8 @@ import { Page, sleep } from './helpers.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, '..', '..', '..');
 const site = join(root, process.env.QP_WEB || 'build/web');
-const TEST_LIMIT = 120000; // one test, including its browser's start
+const TEST_LIMIT = 120000; // one test, once its browser is up
+const START_LIMIT = 40000; // one browser's start
 const started = Date.now();
 const children = [];
 
@@ -119,13 +120,30 @@ async function newBrowser() {
   return session;
 }
 
+// A browser's start now and then hangs on a loaded machine (the driver waits on
+// the last browser's exit, or the web process is slow to come up): a start that
+// takes over START_LIMIT is given up (its session, should it come, is closed)
+// and tried again, once.
+async function startBrowser() {
+  for (let attempt = 1; ; attempt++) {
+    const pending = newBrowser();
+    try {
+      return await within(START_LIMIT, 'starting MiniBrowser', pending);
+    } catch (e) {
+      pending.then((s) => s.quit()).catch(() => {});
+      if (attempt === 2 || driver.exitCode !== null) throw e;
+      console.log('      (MiniBrowser did not start within', START_LIMIT / 1000, 's; trying again)');
+    }
+  }
+}
+
 let passed = 0, failed = 0;
 for (const t of tests) {
   const t0 = Date.now();
   let session = null;
   try {
+    session = await startBrowser();
     await within(TEST_LIMIT, 'the test', (async () => {
-      session = await within(30000, 'starting MiniBrowser', newBrowser());
       const page = new Page(session, server.base);
       await t.fn({ page, session, serve });
       const errors = await page.errors().catch(() => []);
