@@ -44,10 +44,13 @@ for (let run = 0; run < runs; run++) {
   await watch(page);
   for (const [screen, ...taps] of path) {
     for (let i = 0; i < taps.length - 1; i++) { await page.getByRole('button', { name: taps[i], exact: true }).first().click(); await sleep(600); }
+    // The last tap is a finger's, on a button found beforehand: nothing of
+    // the bench's own runs in the page while the screen opens.
+    const tap = taps[taps.length - 1];
+    const box = tap && await page.getByRole('button', { name: tap, exact: true }).first().boundingBox({ timeout: 5000 }).catch(() => null);
     await sleep(300);
     await take(page);
-    const tap = taps[taps.length - 1];
-    if (tap) await page.getByRole('button', { name: tap, exact: true }).first().click({ timeout: 5000 }).catch(() => {});
+    if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     for (let t = 0; t < 80 && (await page.locator('#stage').getAttribute('data-scene')) !== screen; t++) await sleep(100);
     await sleep(500);
     const r = await take(page);

@@ -77,7 +77,8 @@ function launch() {
 
 // Ahead of the player: while the splash and the menu wait, the browser
 // compiles the code that builds every screen (the game opens each once in a
-// scratch copy of itself, one per idle moment) and parses every drawing.
+// scratch copy of itself, one per idle moment), readies the fonts each uses
+// and parses every drawing.
 let aheadState = ''; // '', 'running', 'done'
 function ahead() {
   if (aheadState) return;
@@ -86,8 +87,11 @@ function ahead() {
   const idle = (f) => whenIdle(f, 1000);
   let screens = true;
   const step = (deadline) => {
-    if (screens) screens = !!core._qp_warm();
-    else do jobs.shift()(); while (jobs.length && deadline.timeRemaining() > 1); // one at least, when called late
+    if (screens) {
+      const json = core.ccall('qp_warm', 'string');
+      if (json) jobs.unshift(...draw.typeJobs(json)); // its fonts before the drawings
+      else screens = false;
+    } else do jobs.shift()(); while (jobs.length && deadline.timeRemaining() > 1); // one at least, when called late
     if (screens || jobs.length) idle(step);
     else aheadState = 'done';
   };

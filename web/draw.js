@@ -180,11 +180,51 @@ export function drawingJobs() {
     ...Object.entries(art.ICONS).map(([k, v]) => ['icon:' + k, v])].map((d) => () => drawing(...d, '', false));
 }
 
+// The browser readies a font at a size and weight the first time it lays
+// text out in it: a millisecond or two each on a slow phone, a dozen or more
+// per screen. Each text style of a screen (an object's kind, styles and size
+// inside its parent's styles; an emoji's size) is laid out once ahead, by one
+// job each, in a hidden box that keeps them.
+const typeset = new Set();
+let typeBox = null;
+export function typeJobs(json) {
+  const r = JSON.parse(json), jobs = [], byId = new Map(r.o.map((o) => [o.i, o]));
+  const classes = (o) => (o ? 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') : 'obj');
+  for (const o of r.o) {
+    let size, text;
+    if ((o.k === KIND.TEXT || o.k === KIND.BUTTON) && o.t) { size = o.f / 3; text = o.t; }
+    else if (o.sp?.startsWith('emoji:')) { size = Math.min(o.w, o.h) * r.ppu * 0.78; text = o.sp.slice(6); }
+    else continue;
+    const outer = classes(byId.get(o.p)), inner = classes(o);
+    const key = [outer, inner, size, /[^\u0000-\u024f]/u.test(text)].join('|'); // other scripts, emoji: fonts of their own
+    if (typeset.has(key)) continue;
+    typeset.add(key);
+    jobs.push(() => {
+      if (!typeBox) {
+        typeBox = document.body.appendChild(document.createElement('div'));
+        typeBox.className = 'typeset';
+        typeBox.setAttribute('aria-hidden', 'true'); // hidden: nothing there is seen, read or focused
+      }
+      const make = (at, x) => at.appendChild(document.createElement(x?.k === KIND.BUTTON ? 'button' : 'div'));
+      const p = make(typeBox, byId.get(o.p)), el = make(p, o);
+      const cap = el.appendChild(document.createElement('span'));
+      p.className = outer;
+      el.className = inner;
+      cap.className = 'cap';
+      (o.k === KIND.SPRITE ? cap : el).style.fontSize = size + 'px';
+      cap.textContent = text.slice(0, 80);
+      return cap.offsetWidth; // laid out now
+    });
+  }
+  return jobs;
+}
+
 // Text styled "fit" shrinks to its box when its text (any digits alike), size
 // or box changes; hidden, it waits until it shows.
 const fitting = new Set();
-function fitTexts() {
+function fitTexts(until = Infinity) {
   for (const node of fitting) {
+    if (performance.now() > until) return false; // the rest in the next frame
     const { el, cap } = node;
     if (!el.isConnected) fitting.delete(node);
     if (!cap || !shownInTree(node)) continue;
@@ -209,6 +249,7 @@ function fitTexts() {
     }
     fits(lo);
   }
+  return true;
 }
 
 // A dialog (a panel styled "dialog", or the closed screen) holds the focus:
@@ -262,6 +303,9 @@ function beginOpening(r) {
   box.className = 'world opening';
   world.after(box);
   world.inert = true; // the old screen is gone for the game: nothing there answers
+  // Out of the splash the page's own splash still covers all; the stage
+  // answers again now, so that the frame the screen shows in restyles none of it.
+  if (r.s !== 'Splash' && viewportEl.classList.contains('booting')) stage.inert = false;
   shown.clear();
   opening = { r, box, queue: r.o, at: 0, byId: new Map(r.o.map((o) => [o.i, o])) };
 }
@@ -277,7 +321,7 @@ function continueOpening(t0) {
     if (o.at % 4 === 0) o.height = o.box.offsetHeight; // its layout, now, inside the slice
     if (performance.now() - t0 > SLICE_MS) return false;
   }
-  return true;
+  return fitTexts(t0 + SLICE_MS); // fitted text is sized in the slices too, still hidden
 }
 
 function addNode(rec, top) {
@@ -291,7 +335,7 @@ function addNode(rec, top) {
 function finishOpening() {
   const { r, box } = opening;
   opening = null;
-  fitTexts(); // laid out already, still hidden: no size jumps on show
+  fitTexts(); // what changed since; laid out, still hidden: no size jumps on show
   keepShownDrawings();
   world.remove();
   box.id = 'world';

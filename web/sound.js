@@ -87,8 +87,28 @@ const notes = (A, d, t, type, list, v) => list.forEach(([at, f, len]) => tone(A,
 
 // ---- The voices: (context, destination, start time, the game's number) ------
 
+// The tap's tick (a triangle chirp, 2400 to 1600 Hz in 30 ms), drawn sample by
+// sample once per context: the first tap starts the audio, and an
+// oscillator's first wave of a kind would cost that tap 5-20 ms on a slow phone.
+function tickBuffer(A) {
+  if (A.qpTick) return A.qpTick;
+  const rate = A.sampleRate, len = 0.03, a = 0.004, n = Math.ceil(rate * len);
+  const b = A.createBuffer(1, n, rate), x = b.getChannelData(0);
+  for (let i = 0, ph = 0.25; i < n; i++) {
+    const t = i / rate;
+    ph = (ph + (2400 * (2 / 3) ** (t / len)) / rate) % 1;
+    x[i] = 0.12 * (t < a ? t / a : 1e-3 ** ((t - a) / (len - a))) * (1 - 4 * Math.abs(ph - 0.5));
+  }
+  return (A.qpTick = b);
+}
+
 const V = {
-  tick: (A, d, t) => tone(A, d, t, 'triangle', 2400, 1600, 0.03, 0.12),
+  tick(A, d, t) {
+    const s = A.createBufferSource();
+    s.buffer = tickBuffer(A);
+    s.connect(d);
+    s.start(t);
+  },
   swish: (A, d, t) => hiss(A, d, t, 0.24, 0.5, 'bandpass', 500, 3800, 1.2, 0.09),
   fuse(A, d, t) { // a hiss with sparks, looped until the bang
     const s = A.createBufferSource(), b = A.createBiquadFilter(), g = A.createGain();
@@ -170,10 +190,9 @@ const TAPS = ['pointerdown', 'touchend', 'click', 'keydown'];
 const idle = (f) => whenIdle(f, 500);
 
 // Each kind of oscillator wave is worked out once a context (5-20 ms on a slow
-// phone): the tick's with the context, before the tap's tick; the rest when idle.
+// phone), when idle; the tap's tick needs none.
 function waves(A) {
-  A.createOscillator().type = 'triangle';
-  for (const type of ['square', 'sawtooth']) idle(() => { if (A === ctx) A.createOscillator().type = type; });
+  for (const type of ['triangle', 'sine', 'square', 'sawtooth']) idle(() => { if (A === ctx) A.createOscillator().type = type; });
 }
 
 // Once the audio has started, its noises are filled a piece at a time.

@@ -127,6 +127,7 @@ struct Scratch {
   pf::HouseAds ads;
   pf::App app{table, device, settings, ads, 1};
   std::vector<pf::HostEvent> events;
+  std::string out;
   decltype(table.scenes)::const_iterator next = table.scenes.begin();
 };
 
@@ -192,21 +193,22 @@ EMSCRIPTEN_KEEPALIVE void qp_camera(int state) { host->app->input().camera = sta
 
 EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
 
-// Opens the scratch copy's next screen and draws its first frame; false once
-// every screen has been opened (the copy is gone then).
-EMSCRIPTEN_KEEPALIVE int qp_warm() {
+// Opens the scratch copy's next screen and returns its first frame (the page
+// readies the fonts it uses); empty once every screen has been opened (the
+// copy is gone then).
+EMSCRIPTEN_KEEPALIVE const char* qp_warm() {
   if (!scratch) scratch = std::make_unique<Scratch>();
   Scratch& s = *scratch;
   if (s.next == s.table.scenes.end()) {
     scratch.reset();
-    return 0;
+    return "";
   }
   s.app.LoadScene((s.next++)->first);
   s.app.Frame(1.0 / 60);  // the screen opens at the end of this frame
   s.app.Frame(1.0 / 60);
-  pf::RenderJson(s.app, s.ads, s.events);
+  s.out = pf::RenderJson(s.app, s.ads, s.events);
   s.events.clear();
-  return 1;
+  return s.out.c_str();
 }
 
 }  // extern "C"

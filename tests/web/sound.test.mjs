@@ -225,7 +225,7 @@ test('the noises are whole whenever a sound needs them, however much was filled 
   await context.addInitScript(() => {
     const used = new Set();
     const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (...a) { if (this.buffer) used.add(this.buffer); return start.apply(this, a); };
+    AudioBufferSourceNode.prototype.start = function (...a) { if (this.buffer && this.loop) used.add(this.buffer); return start.apply(this, a); };
     window.__noises = () => [...used].map((b) => {
       const x = b.getChannelData(0);
       let peak = 0, run = 0, longest = 0;
