@@ -184,7 +184,7 @@ export function drawingJobs() {
 // text out in it: a millisecond or two each on a slow phone, a dozen or more
 // per screen. Each text style of a screen (an object's kind, styles and size
 // inside its parent's styles; an emoji's size) is laid out once ahead, by one
-// job each, in a hidden box that keeps them.
+// job each, in a hidden box.
 const typeset = new Set();
 let typeBox = null;
 export function typeJobs(json) {
@@ -213,7 +213,8 @@ export function typeJobs(json) {
       cap.className = 'cap';
       (o.k === KIND.SPRITE ? cap : el).style.fontSize = size + 'px';
       cap.textContent = text.slice(0, 80);
-      return cap.offsetWidth; // laid out now
+      cap.offsetWidth; // laid out now: the browser keeps the font ready
+      p.remove();
     });
   }
   return jobs;
