@@ -1,6 +1,7 @@
 // Browser side of `make bench`, screens opening: with the CPU slowed 4×, the
 // longest task and the longest gap between frames while each screen opens
-// (from the tap that asks for it to half a second after), median of 5 runs.
+// (from the tap that asks for it, or for the menu from the frame before it
+// starts opening after the splash, to half a second after), median of 5 runs.
 // Prints one JSON object: { screen: { longestTaskMs, longestGapMs } }.
 // Usage: node tools/bench-open.mjs BASE_URL [runs]
 import { chromium } from 'playwright-core';
@@ -18,20 +19,32 @@ const path = [
   ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Comenzar'],
 ];
 
+// In the page: every long task and every frame gap, with when each began.
+// A window opens when taken: what began before it (the bench's own call into
+// the page that takes it, a task of its own at 4x) is left out.
 async function watch(page) {
   await page.evaluate(() => {
-    window.__open = { tasks: [], gaps: [], last: performance.now() };
-    new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__open.tasks.push(e.duration); })
+    window.__open = { tasks: [], gaps: [], last: performance.now(), from: 0, opened: 0 };
+    // When a screen starts opening (its box is laid out beside the one on show).
+    new MutationObserver((ms) => {
+      if (ms.some((m) => [...m.addedNodes].some((n) => n.classList?.contains('opening')))) window.__open.opened = performance.now();
+    }).observe(document.getElementById('stage'), { childList: true });
+    new PerformanceObserver((l) => { for (const e of l.getEntries()) window.__open.tasks.push([e.startTime, e.duration]); })
       .observe({ type: 'longtask', buffered: false });
-    const tick = (t) => { window.__open.gaps.push(t - window.__open.last); window.__open.last = t; requestAnimationFrame(tick); };
+    const tick = (t) => { const o = window.__open; o.gaps.push([o.last, t - o.last]); o.last = t; requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
   });
 }
-const take = (page) => page.evaluate(() => {
-  const o = window.__open, r = { task: Math.max(0, ...o.tasks), gap: Math.max(0, ...o.gaps) };
-  o.tasks = []; o.gaps = [];
+// `fromOpening`: the window opens a frame before the screen started opening
+// instead (the menu, which follows the splash with no tap).
+const take = (page, fromOpening = false) => page.evaluate((fromOpening) => {
+  const o = window.__open;
+  if (fromOpening) o.from = o.opened - 17;
+  const since = (xs) => xs.filter(([at]) => at >= o.from).map(([, d]) => d);
+  const r = { task: Math.max(0, ...since(o.tasks)), gap: Math.max(0, ...since(o.gaps)) };
+  o.tasks = []; o.gaps = []; o.from = performance.now();
   return r;
-});
+}, fromOpening);
 
 const seen = {};
 for (let run = 0; run < runs; run++) {
@@ -53,7 +66,7 @@ for (let run = 0; run < runs; run++) {
     if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     for (let t = 0; t < 80 && (await page.locator('#stage').getAttribute('data-scene')) !== screen; t++) await sleep(100);
     await sleep(500);
-    const r = await take(page);
+    const r = await take(page, !tap);
     (seen[screen + (seen[screen]?.length >= run + 1 ? ' (again)' : '')] ||= []).push(r);
   }
   await context.close();
