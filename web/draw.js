@@ -26,6 +26,10 @@ export const element = (name) => world.querySelector(`[data-object="${CSS.escape
 function colorOf(c) { return c && c.length === 9 ? c : '#ffffffff'; }
 const isWhite = (c) => colorOf(c).toLowerCase() === '#ffffffff';
 
+// An object's classes: its kind and its styles.
+const classesOf = (o) => 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
+const emojiPx = (w, h) => Math.min(w, h) * 0.78; // emoji run wider than high
+
 function makeNode(o) {
   let el;
   if (o.k === KIND.BUTTON) {
@@ -95,7 +99,7 @@ function applyNode(node, o) {
     setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
   }
   setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
-  const cls = 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
+  const cls = classesOf(o);
   if (el.className !== cls) { el.className = cls; node.dialog = /\bdialog\b/.test(cls); }
   setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
   if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
@@ -137,7 +141,7 @@ function drawPicture(node, o, w, h) {
   host.style.color = ''; host.style.textShadow = '';
   if (key.startsWith('emoji:')) {
     host.textContent = key.slice(6);
-    host.style.fontSize = Math.min(w, h) * 0.78 + 'px'; // emoji run wider than high
+    host.style.fontSize = emojiPx(w, h) + 'px';
     if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
     return;
   }
@@ -189,14 +193,12 @@ const typeset = new Set();
 let typeBox = null;
 export function typeJobs(json) {
   const r = JSON.parse(json), jobs = [], byId = new Map(r.o.map((o) => [o.i, o]));
-  const classes = (o) => (o ? 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') : 'obj');
   for (const o of r.o) {
-    let size, text;
-    if ((o.k === KIND.TEXT || o.k === KIND.BUTTON) && o.t) { size = o.f / 3; text = o.t; }
-    else if (o.sp?.startsWith('emoji:')) { size = Math.min(o.w, o.h) * r.ppu * 0.78; text = o.sp.slice(6); }
-    else continue;
-    const outer = classes(byId.get(o.p)), inner = classes(o);
-    const key = [outer, inner, size, /[^\u0000-\u024f]/u.test(text)].join('|'); // other scripts, emoji: fonts of their own
+    const emoji = !!o.sp?.startsWith('emoji:');
+    if (!emoji && !((o.k === KIND.TEXT || o.k === KIND.BUTTON) && o.t)) continue;
+    const size = emoji ? emojiPx(o.w * r.ppu, o.h * r.ppu) : o.f / 3, text = emoji ? o.sp.slice(6) : o.t;
+    const parent = byId.get(o.p);
+    const key = [parent ? classesOf(parent) : '', classesOf(o), size, /[^\u0000-\u024f]/u.test(text)].join('|'); // other scripts, emoji: fonts of their own
     if (typeset.has(key)) continue;
     typeset.add(key);
     jobs.push(() => {
@@ -205,16 +207,16 @@ export function typeJobs(json) {
         typeBox.className = 'typeset';
         typeBox.setAttribute('aria-hidden', 'true'); // hidden: nothing there is seen, read or focused
       }
-      const make = (at, x) => at.appendChild(document.createElement(x?.k === KIND.BUTTON ? 'button' : 'div'));
-      const p = make(typeBox, byId.get(o.p)), el = make(p, o);
-      const cap = el.appendChild(document.createElement('span'));
-      p.className = outer;
-      el.className = inner;
-      cap.className = 'cap';
-      (o.k === KIND.SPRITE ? cap : el).style.fontSize = size + 'px';
-      cap.textContent = text.slice(0, 80);
-      cap.offsetWidth; // laid out now: the browser keeps the font ready
-      p.remove();
+      // As drawn (see applyNode, drawPicture), inside its parent as drawn; never attached to the game.
+      const outer = parent ? makeNode(parent).el : document.createElement('div'), node = makeNode(o);
+      const host = node.cap || node.el;
+      outer.className = parent ? classesOf(parent) : 'obj';
+      node.el.className = classesOf(o);
+      (emoji ? host : node.el).style.fontSize = size + 'px';
+      host.textContent = text.slice(0, 80);
+      typeBox.appendChild(outer).appendChild(node.el);
+      host.offsetWidth; // laid out now: the browser keeps the font ready
+      outer.remove();
     });
   }
   return jobs;
