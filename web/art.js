@@ -3,7 +3,6 @@
 
 const K = '#231a2e'; // outline ink
 const NS = 'stroke="none"';
-const FONT = `font-family="Impact,'Arial Black','Arial Bold',sans-serif" font-weight="900" text-anchor="middle"`;
 
 const N = v => Math.round(v * 10) / 10;
 const cl = v => (v < 0 ? 0 : v > 1 ? 1 : v);
@@ -261,8 +260,40 @@ const mushroom = (cx, gy, k, h, big, seed) => {
     cloud(cx, top, R, R * (big ? 0.42 : 0.5), 12, seed, col, hl, 1, 5, 0.17) + cloud(cx, top - R * 0.2, R * 0.55, R * 0.25, 6, seed + 1, hl, mix('#d8d2cc', '#fff6c0', h), 1, 0, 0.17);
 };
 
-const txt = (s, x, y, size, rot, fill) => size < 4 ? '' :
-  `<text x="${x}" y="${N(y)}" font-size="${N(size)}" textLength="${N(size * s.length * 0.56)}" lengthAdjust="spacingAndGlyphs" ${FONT} fill="${fill}" stroke="${K}" stroke-width="${N(size / 9)}" stroke-linejoin="round" paint-order="stroke" transform="rotate(${N(rot)} ${x} ${N(y)})">${s}</text>`;
+// The clips' shouts, in lettering of our own: heavy capitals as outlines
+// (cap height 1, baseline at 1; each its width), set like text but with no
+// font to load, lay out or size afresh at every frame's size and zoom.
+const GLYPHS = {
+  '¡': [0.28, 'M.04 0H.24V.21H.04Z M.07 .31H.21L.26 1H.02Z'],
+  '!': [0.28, 'M.02 0H.26L.21 .69H.07Z M.04 .79H.24V1H.04Z'],
+  A: [0.7, 'M.19 0H.51L.7 1H.47L.44 .82H.26L.23 1H0Z M.29 .64H.41L.35 .27Z'],
+  B: [0.68, 'M0 0H.44C.6 0 .66 .09 .66 .24C.66 .35 .61 .42 .54 .46C.63 .5 .68 .58 .68 .71C.68 .9 .58 1 .42 1H0Z ' +
+    'M.23 .18H.38C.42 .18 .44 .21 .44 .27C.44 .33 .42 .37 .38 .37H.23Z M.23 .54H.4C.44 .54 .46 .58 .46 .66C.46 .75 .44 .8 .4 .8H.23Z'],
+  K: [0.69, 'M0 0H.24V.38L.43 0H.67L.44 .45L.69 1H.44L.29 .63L.24 .71V1H0Z'],
+  M: [0.84, 'M0 0H.28L.42 .46L.56 0H.84V1H.63V.45L.5 .85H.34L.21 .45V1H0Z'],
+  O: [0.66, 'M.33 0C.55 0 .66 .13 .66 .32V.68C.66 .87 .55 1 .33 1C.11 1 0 .87 0 .68V.32C0 .13 .11 0 .33 0Z ' +
+    'M.33 .19C.27 .19 .24 .23 .24 .31V.69C.24 .77 .27 .81 .33 .81C.39 .81 .42 .77 .42 .69V.31C.42 .23 .39 .19 .33 .19Z'],
+  P: [0.65, 'M0 0H.4C.56 0 .65 .11 .65 .31C.65 .51 .56 .62 .4 .62H.23V1H0Z M.23 .18H.36C.41 .18 .43 .22 .43 .31C.43 .4 .41 .44 .36 .44H.23Z'],
+  T: [0.64, 'M0 0H.64V.2H.43V1H.21V.2H0Z'],
+  U: [0.66, 'M0 0H.24V.69C.24 .77 .27 .81 .33 .81C.39 .81 .42 .77 .42 .69V0H.66V.68C.66 .87 .55 1 .33 1C.11 1 0 .87 0 .68Z'],
+  Z: [0.63, 'M.03 0H.62V.17L.27 .81H.63V1H0V.83L.35 .19H.03Z'],
+};
+const GAP = 0.05;
+// `s` centred on x, its baseline at y, about `size` high (the size of a
+// font's em), a little wide as a shout is, turned `rot` degrees about (x, y).
+const txt = (s, x, y, size, rot, fill) => {
+  if (size < 4) return '';
+  const gs = [...s].map(c => GLYPHS[c]), h = size * 0.8;
+  const units = gs.reduce((w, g) => w + g[0] + GAP, -GAP);
+  const w = h * Math.min(1.25, Math.max(0.9, size * gs.length * 0.56 / (units * h)));
+  let at = x - units * w / 2, d = '';
+  for (const [gw, path] of gs) {
+    d += path.replace(/([MLHVCZ])([^MLHVCZ]*)/g, (_, c, args) => c + (args.match(/[\d.]+/g) || [])
+      .map((v, i) => N(c === 'V' || (c !== 'H' && i % 2) ? y - h + v * h : at + v * w)).join(' '));
+    at += (gw + GAP) * w;
+  }
+  return P(d, fill, `fill-rule="evenodd" stroke="${K}" stroke-width="${N(size / 9)}" stroke-linejoin="round" paint-order="stroke" transform="rotate(${N(rot)} ${x} ${N(y)})"`);
+};
 const rect = (f, x = '') => `<rect width="360" height="360" fill="${f}" ${x}/>`;
 const burst = (cx, cy, R, r, f, o = 1) => P(STAR(cx, cy, R, r, 12, 8), f, `opacity="${N(o)}" stroke="${K}" stroke-width="5" stroke-linejoin="round"`);
 
