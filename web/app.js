@@ -33,16 +33,32 @@ const stats = params.has('stats') ? { work: [], gaps: [], changes: [] } : null;
 
 // ---- Calls into the game ------------------------------------------------------
 
-function call(fn, ...args) {
+// What a tap changes is drawn with the next frame (see `frame`), but what it
+// asks of the phone (a sound, a vibration, a permission, the camera) happens
+// during the tap, as phones allow some of it only then. What is typed (keys
+// in a field, Enter there) is drawn at once, so that the field keeps up.
+let tapped = [];
+function call(fn, args, typed = false) {
   if (!core || !running) return;
+  if (typed) drawTapped();
   const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
-  draw.render(core.ccall(fn, 'string', types, args));
+  const r = JSON.parse(core.ccall(fn, 'string', types, args));
+  if (typed) return draw.render(r);
+  const events = r.ev;
+  r.ev = [];
+  tapped.push(r);
+  for (const [name, text, num] of events) device.deviceEvent(name, text, num);
+}
+function drawTapped() {
+  const t = tapped;
+  tapped = [];
+  for (const r of t) draw.render(r);
 }
 const raw = (fn, ...args) => core && running && core.ccall(fn, null, args.map(() => 'number'), args);
 
 draw.connect({
-  click: (id) => call('qp_click', id),
-  type: (id, text) => call('qp_type', id, text),
+  click: (id, typed) => call('qp_click', [id], typed),
+  type: (id, text) => call('qp_type', [id, text], true),
   event: device.deviceEvent,
   closed: () => { running = false; },
   hooks,
@@ -52,7 +68,20 @@ device.connect({ raw, hooks });
 
 // ---- Loop ---------------------------------------------------------------------
 
+// The browser hands a tap over just before the frame it draws next, once it
+// has restyled what the finger pressed. Drawn in that frame, a tap that
+// changes much (the explosion) takes a slow phone past the frame's slot; so
+// when the frame is already a few ms late, the tap waits one frame (never
+// more): this one shows the press, the next the tap's changes.
+const LATE_MS = 4;
+let waited = false;
 function frame(now) {
+  if (tapped.length && !waited && performance.now() - now > LATE_MS) {
+    waited = true;
+    return requestAnimationFrame(frame);
+  }
+  waited = false;
+  drawTapped();
   if (running) {
     const dt = Math.max(0, (now - last) / 1000);
     last = now;
@@ -125,7 +154,7 @@ async function main() {
   quesoy.install(host);
   replay.install(host);
   sound.install(host);
-  draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad'); });
+  draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad', []); });
   document.getElementById('again').addEventListener('click', launch);
   launch();
   ahead();

@@ -44,7 +44,7 @@ function makeNode(o) {
     el.addEventListener('input', () => game.type(o.i, el.value));
     el.addEventListener('keydown', (e) => {
       e.stopPropagation();
-      if (e.key === 'Enter') { e.preventDefault(); game.click(o.i); }
+      if (e.key === 'Enter') { e.preventDefault(); game.click(o.i, true); } // typed: drawn at once
     });
   } else {
     el = document.createElement('div');
@@ -351,9 +351,10 @@ function finishOpening() {
   for (const h of game.hooks) h.onScene?.(r.s);
 }
 
-// `t0`: when the frame's work began (the game's own part of it counts too).
+// A frame from the game, as its text or read already; `t0`: when the
+// frame's work began (the game's own part of it counts too).
 export function render(json, t0 = performance.now()) {
-  const r = JSON.parse(json);
+  const r = typeof json === 'string' ? JSON.parse(json) : json;
   if (r.full) beginOpening(r);
   else {
     for (const o of r.o) {

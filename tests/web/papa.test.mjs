@@ -40,6 +40,7 @@ test('a whole round: the fuse burns down, the bomb blows, and the replay counts 
   assert.ok(frames.size >= 3, `the clip plays frame by frame (${frames.size} seen)`);
 
   await button(page, '¡Otra vuelta!').click();
+  await run(page, 20); // a tap is drawn with the next frame
   assert.ok(await obj(page, 'FinalImage').isHidden());
   assert.equal(await text(page, 'BigButton'), 'ESPERA');
   const seen = [];

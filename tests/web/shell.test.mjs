@@ -63,3 +63,37 @@ test('with storage disabled the game still runs, keeping settings in memory', as
   assert.match(await obj(page, 'Aviso').textContent(), /No se pudo guardar/);
   assert.equal(await scene(page), 'CreateYN');
 });
+
+// A page whose every frame starts 8 ms late (a slow phone): a tap waits one
+// frame for its drawing, and one only; its sound starts during the tap.
+test('on late frames a tap is drawn one frame later, never more; its sound starts during the tap', async ({ context, base }) => {
+  await context.addInitScript(() => {
+    const w = (window.__late = { on: false, frames: 0 });
+    const loop = () => { // before the game's own frame, every frame
+      w.frames++;
+      if (w.on) for (const t = performance.now(); performance.now() - t < 8;);
+      requestAnimationFrame(loop);
+    };
+    requestAnimationFrame(loop);
+    w.sounds = 0;
+    for (const P of [AudioScheduledSourceNode.prototype, AudioBufferSourceNode.prototype]) {
+      const start = P.start;
+      P.start = function (...a) { w.sounds++; return start.apply(this, a); };
+    }
+  });
+  const page = await context.newPage();
+  await page.goto(base + '?nosw&adload=0&adfail=1');
+  await page.waitForFunction(() => document.querySelector('#stage')?.dataset.scene === 'Menu', null, { timeout: 15000 });
+  await page.evaluate(() => {
+    const w = window.__late, stage = document.getElementById('stage');
+    w.on = true;
+    const yoNunca = stage.querySelector('[data-object="BotonYoNunca"]');
+    yoNunca.addEventListener('click', () => { w.tapFrame = w.frames; w.soundsInTap = w.sounds; }); // after the game's own
+    new MutationObserver(() => { w.drawnFrame ??= w.frames; }).observe(stage, { childList: true, subtree: true });
+  });
+  await button(page, 'Yo nunca').click();
+  await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Yo nunca intro', null, { timeout: 10000 });
+  const w = await page.evaluate(() => window.__late);
+  assert.ok(w.soundsInTap >= 1, 'the tick sounds in the tap itself');
+  assert.equal(w.drawnFrame - w.tapFrame, 2, 'the frame after the tap shows the press; the next, what the tap changed');
+});
