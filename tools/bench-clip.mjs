@@ -118,9 +118,9 @@ for (let run = 0; run < runs; run++) {
   await page.evaluate(watch);
   await cdp.send('HeapProfiler.collectGarbage');
   const { documents, nodes } = await cdp.send('Memory.getDOMCounters'), menuBefore = { documents, nodes };
-  await button(page, 'La papa').click();
+  await (await finger(page, 'La papa'))(); // every tap a finger's, as on a phone
   await sleep(1000);
-  await button(page, '¡Prendé la mecha!').click();
+  await (await finger(page, '¡Prendé la mecha!'))();
   for (let n = 0; n < blasts; n++) {
     await until(() => button(page, '¡BUM! Explotar ya').isVisible());
     const bang = await finger(page, '¡BUM! Explotar ya');
@@ -131,7 +131,7 @@ for (let run = 0; run < runs; run++) {
     await until(() => shown(page, 'FinalImage'));
     const r = await takeClip(page);
     if (r) (n ? later : first).push(r);
-    await button(page, '¡Otra vuelta!').click();
+    await (await finger(page, '¡Otra vuelta!'))();
   }
   // Back to the menu: the clip's pictures go with La papa. The page's
   // documents (each SVG picture is one) and nodes, those held only by scripts
@@ -143,7 +143,7 @@ for (let run = 0; run < runs; run++) {
     return { documents, nodes };
   };
   const inPapa = await held();
-  await button(page, 'Volver').click();
+  await (await finger(page, 'Volver'))();
   await sleep(5000);
   leftover.push({ menuBefore, inPapa, menuAfter: await held() });
   await context.close();
