@@ -85,7 +85,8 @@ export class Page {
   untilShown(name, max = 5000) { return this.until((n) => __wk.shown(__wk.obj(n)), [name], { max, what: `"${name}" shown` }); }
   untilHidden(name, max = 5000) { return this.until((n) => !__wk.shown(__wk.obj(n)), [name], { max, what: `"${name}" hidden` }); }
 
-  // Clicks a shown button through the driver (a real pointer click).
+  // Clicks a shown button through the driver (a real pointer click), and
+  // waits until the tap is drawn (with the next frame, or the one after).
   async click(name) {
     const el = await this.until((n) => __wk.button(n), [name], { max: 5000, what: `button "${name}"` });
     try {
@@ -94,6 +95,7 @@ export class Page {
       e.message = `clicking "${name}" on scene ${await this.scene().catch(() => '?')}: ${e.name} ${e.message}`;
       throw e;
     }
+    await this.frames();
   }
 
   // One key, pressed and let go.
