@@ -21,6 +21,7 @@ async function finger(page, name) {
   const b = await button(page, name).boundingBox();
   return () => page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
 }
+const tap = async (page, name) => (await finger(page, name))(); // every tap a finger's, as on a phone
 async function until(what, max = 20000) {
   for (const end = Date.now() + max; Date.now() < end; await sleep(50)) if (await what()) return true;
   return false;
@@ -83,7 +84,7 @@ for (let run = 0; run < runs; run++) {
       await page.goto(base + '?nosw&adload=0&adfail=1');
       await page.waitForFunction(() => document.querySelector('#stage')?.dataset.scene === 'Menu', null, { timeout: 15000 });
       await sleep(1500); // the menu settles
-      const tap = await finger(page, target);
+      const press = await finger(page, target);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await page.evaluate(() => {
         const w = (window.__tap = { tasks: [], handlers: 0 });
@@ -95,7 +96,7 @@ for (let run = 0; run < runs; run++) {
         }).observe({ type: 'event', durationThreshold: 16, buffered: true });
       });
       await sleep(300);
-      await tap();
+      await press();
       await sleep(1000);
       const r = await page.evaluate(() => ({ task: Math.max(0, ...window.__tap.tasks), input: window.__tap.handlers }));
       const row = (firstTap[`${target}, sound ${soundOff ? 'off' : 'on'}`] ||= { task: [], input: [] });
@@ -118,9 +119,9 @@ for (let run = 0; run < runs; run++) {
   await page.evaluate(watch);
   await cdp.send('HeapProfiler.collectGarbage');
   const { documents, nodes } = await cdp.send('Memory.getDOMCounters'), menuBefore = { documents, nodes };
-  await (await finger(page, 'La papa'))(); // every tap a finger's, as on a phone
+  await tap(page, 'La papa');
   await sleep(1000);
-  await (await finger(page, '¡Prendé la mecha!'))();
+  await tap(page, '¡Prendé la mecha!');
   for (let n = 0; n < blasts; n++) {
     await until(() => button(page, '¡BUM! Explotar ya').isVisible());
     const bang = await finger(page, '¡BUM! Explotar ya');
@@ -131,7 +132,7 @@ for (let run = 0; run < runs; run++) {
     await until(() => shown(page, 'FinalImage'));
     const r = await takeClip(page);
     if (r) (n ? later : first).push(r);
-    await (await finger(page, '¡Otra vuelta!'))();
+    await tap(page, '¡Otra vuelta!');
   }
   // Back to the menu: the clip's pictures go with La papa. The page's
   // documents (each SVG picture is one) and nodes, those held only by scripts
@@ -143,7 +144,7 @@ for (let run = 0; run < runs; run++) {
     return { documents, nodes };
   };
   const inPapa = await held();
-  await (await finger(page, 'Volver'))();
+  await tap(page, 'Volver');
   await sleep(5000);
   leftover.push({ menuBefore, inPapa, menuAfter: await held() });
   await context.close();

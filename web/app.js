@@ -40,10 +40,12 @@ const stats = params.has('stats') ? { work: [], gaps: [], changes: [] } : null;
 let tapped = [];
 function call(fn, args, typed = false) {
   if (!core || !running) return;
-  if (typed) drawTapped();
   const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
   const r = JSON.parse(core.ccall(fn, 'string', types, args));
-  if (typed) return draw.render(r);
+  if (typed) {
+    drawTapped(); // what came before it first
+    return draw.render(r);
+  }
   const events = r.ev;
   r.ev = [];
   tapped.push(r);
