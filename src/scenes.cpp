@@ -2,6 +2,7 @@
 #include "scenes.h"
 
 #include "concentrados/concentrados.h"
+#include "group/screens.h"
 #include "papa/papa.h"
 #include "quesoy/quesoy.h"
 #include "ruleta/ruleta.h"
@@ -18,6 +19,7 @@ pf::SceneTable Scenes() {
   concentrados::Register(t);
   ruleta::Register(t);
   quesoy::Register(t);
+  group::Register(t);
   return t;
 }
 

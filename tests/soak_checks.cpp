@@ -57,6 +57,7 @@ const std::map<std::string, Back, std::less<>>& BackTargets() {
       {"Ruleta", {"Menu", "Menu"}},
       {"Que soy intro", {"Menu", "Menu"}},
       {"Que soy", {"Que soy intro", "Que soy intro"}},
+      {"Jugadores", {"Menu", "Menu"}},
   };
   return targets;
 }

@@ -101,6 +101,8 @@ const std::vector<Edge>& Edges() {
         {"Menu", "Concentrados intro", "BotonConcentrados"},
         {"Menu", "Ruleta intro", "BotonRuleta"},
         {"Menu", "Que soy intro", "BotonQueSoy"},
+        {"Menu", "Jugadores", "BotonJugadores"},
+        {"Jugadores", "Menu", "BackButton"},
         {"Yo nunca intro", "Yo nunca", "ComenzarSelected"},
         {"Yo nunca intro", "CreateYN", "CreateYN"},
         {"Yo nunca intro", "Menu", "BackButton"},

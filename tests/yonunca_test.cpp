@@ -262,3 +262,29 @@ TEST(YoNunca, HashIsKeptOutAndAFailedSaveLosesNothing) {
   h.Type("inputfield", std::string(300, 'x'));
   EXPECT_EQ(h.Find("inputfield").text().size(), 120u);
 }
+
+TEST(YoNunca, AStatementOfOnlySpacesIsTheEmptyInputAndSaysWhy) {
+  pf::MemorySettings store;
+  store.values["Personalizados"] = "  #";  // stored by an older build: read as it is
+  Headless h(&store);
+  ToIntro(h);
+  ASSERT_EQ(Shared(h).Personalizados, std::vector<std::string>{"  "});
+  h.Tap("CreateYN");
+  h.Frame();
+  for (const char* blank : {" ", "     ", "\t \t", " \xC2\xA0 "}) {  // spaces, tabs, a no-break space
+    SCOPED_TRACE(testing::PrintToString(blank));
+    h.Find("Aviso").SetActive(false);
+    h.Type("inputfield", blank);
+    h.Tap("BAdd");
+    EXPECT_TRUE(h.device.vibrations.empty());
+    EXPECT_EQ(store.GetString("Personalizados"), "  #");
+    EXPECT_EQ(Shared(h).Personalizados.size(), 1u);
+    EXPECT_TRUE(h.Find("Aviso").activeSelf());
+    EXPECT_NE(h.Find("Aviso").text().find("espacios"), std::string::npos) << h.Find("Aviso").text();
+  }
+  // Spaces around words are the player's own: kept exactly as typed.
+  h.Type("inputfield", "  Bailé en la mesa ");
+  h.Tap("BAdd");
+  EXPECT_EQ(store.GetString("Personalizados"), "  #  Bailé en la mesa #");
+  EXPECT_EQ(h.device.vibrations, std::vector<int>{50});
+}

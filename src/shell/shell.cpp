@@ -4,6 +4,7 @@
 #include "ads/ads.h"
 #include "shell/config.h"
 #include "yonunca/lists.h"
+#include "group/players.h"
 
 using pf::key::Escape;
 using namespace pf::ui;
@@ -43,6 +44,8 @@ void Introduccion::Update() {
 
 void SelectGame::Start() {
   gameObject().SendMessage("askBanner");
+  const size_t n = group::Load(app()).players.size();
+  if (playersButton) playersButton->SetText(n ? "Jugadores · " + std::to_string(n) : "Jugadores");
   auto& store = app().settings();
   if (store.GetInt("LaunchCount") == store.GetInt("DelayPopUpRate") && store.GetInt("AlreadyRatedUs") == 0) {
     RateUsPopUp->SetActive(true);
@@ -66,6 +69,12 @@ void SelectGame::StartGame(const char* scene) {
   gameObject().SendMessage("CloseBanner");
 }
 
+void SelectGame::Jugadores() {
+  app().LoadScene("Jugadores");
+  app().device().Vibrate(25);
+  gameObject().SendMessage("CloseBanner");
+}
+
 void SelectGame::Instagram() { app().device().OpenURL(socialURL); }
 
 void SelectGame::RateUs() {
@@ -85,6 +94,7 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   if (m == "StartConcentrados") return StartConcentrados(), true;
   if (m == "StartRuleta") return StartRuleta(), true;
   if (m == "StartQueSoy") return StartQueSoy(), true;
+  if (m == "Jugadores") return Jugadores(), true;
   if (m == "Instagram") return Instagram(), true;
   if (m == "RateUs") return RateUs(), true;
   if (m == "RateUsLater") return RateUsLater(), true;
@@ -131,7 +141,7 @@ void BuildMenu(pf::Scene& s) {
   menu.socialURL = QP_SOCIAL_URL;
 
   Label(s, "Titulo", &root, {10, 28, 340, 64}, "¿Qué pinta?", 108, "title");  // room for the sound switch
-  Object& sound = Button(s, "Sonido", &root, {304, 0, 56, 56}, "", nullptr, "Toggle", "btn ghost sound");
+  Object& sound = Button(s, "Sonido", &root, {298, 6, 56, 56}, "", nullptr, "Toggle", "btn ghost sound");
   sound.SetOnClick(&sound, "Toggle");
   sound.SetLabel("Sonido");
   auto& soundSwitch = sound.Add<SoundSwitch>();
@@ -153,14 +163,19 @@ void BuildMenu(pf::Scene& s) {
       {"BotonRuleta", "Ruleta", "emoji:🎡", "StartRuleta", "btn game g-ruleta"},
       {"BotonQueSoy", "Que soy", "emoji:🤔", "StartQueSoy", "btn game g-quesoy"},
   };
-  float top = 140;
+  float top = 130;
   for (const Game& g : games) {
-    Object& b = Button(s, g.name, &root, {28, top, 304, 78}, g.caption, &root, g.op, g.style);
+    Object& b = Button(s, g.name, &root, {28, top, 304, 72}, g.caption, &root, g.op, g.style);
     b.SetFontSize(72);
-    Sprite(s, "Icono", &b, {12, 13, 52, 52}, g.icon, "icon");
-    top += 90;
+    Sprite(s, "Icono", &b, {12, 10, 52, 52}, g.icon, "icon");
+    top += 82;
   }
-  Object& social = Button(s, "Instagram", &root, {70, 592, 220, 56}, "Seguinos", &root, "Instagram", "btn social");
+  // The group's names, which every game uses: how many, at a glance.
+  Object& players = Button(s, "BotonJugadores", &root, {28, top + 4, 304, 56}, "Jugadores", &root, "Jugadores",
+                           "btn ghost players-entry");
+  Sprite(s, "Icono", &players, {14, 10, 36, 36}, "emoji:👥", "icon");
+  menu.playersButton = &players;
+  Object& social = Button(s, "Instagram", &root, {70, 604, 220, 56}, "Seguinos", &root, "Instagram", "btn social");
   Sprite(s, "Icono", &social, {14, 12, 32, 32}, "emoji:📸", "icon");
 
   Object& popup = Panel(s, "RateUsPopUp", &root, {0, 0, 360, 720}, "overlay dialog");

@@ -20,6 +20,7 @@ class Introduccion : public pf::Component {
 class SelectGame : public pf::Component {
  public:
   pf::Object* RateUsPopUp = nullptr;
+  pf::Object* playersButton = nullptr;  // "Jugadores", with how many are in the list
   std::string storeURL;
   std::string socialURL;
 
@@ -31,6 +32,7 @@ class SelectGame : public pf::Component {
   void StartConcentrados() { StartGame("Concentrados intro"); }
   void StartRuleta() { StartGame("Ruleta intro"); }
   void StartQueSoy() { StartGame("Que soy intro"); }
+  void Jugadores();
   void Instagram();
   void RateUs();
   void RateUsLater();

@@ -116,6 +116,24 @@ bool YNController::Receive(std::string_view m, const pf::Arg&) {
 
 // ---- Editor -----------------------------------------------------------------
 
+namespace {
+
+// Nothing but spaces, tabs, line breaks and no-break spaces.
+bool IsBlank(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if (c == '\xC2' && i + 1 < s.size() && s[i + 1] == '\xA0') {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void CreateYN::Tell(const std::string& message, bool problem) {
   notice->SetText(message);
   notice->SetStyle(problem ? "notice problem" : "notice");
@@ -134,6 +152,10 @@ void CreateYN::OnTyped(const std::string& typed) {
 void CreateYN::BAdd() {
   std::string typed = inputfield->text();
   if (typed.empty()) return;
+  if (IsBlank(typed)) {  // would be dealt as a blank card: as good as empty
+    Tell("Escribí algo: una frase de puros espacios no se guarda.", true);
+    return;
+  }
   auto& own = app().state<YNShared>().Personalizados;
   auto& store = app().settings();
   const std::string before = store.GetString(kCustomKey);
@@ -271,7 +293,7 @@ void BuildGame(pf::Scene& s) {
 
   Object& card = Panel(s, "Carta", &root, {20, 90, 320, 400}, "card statement-card");
   Label(s, "Encabezado", &card, {16, 24, 288, 70}, "Yo nunca…", 108, "lead");
-  game.text = &Label(s, "text", &card, {16, 104, 288, 270}, "", 84, "statement");
+  game.text = &Label(s, "text", &card, {16, 104, 288, 270}, "", 84, "statement announce");
   Button(s, "NextButton", &root, {28, 510, 304, 72}, "Siguiente", &root, "NextButton", "btn primary big");
   Button(s, "CreateYN", &root, {28, 592, 146, 56}, "Mis frases", &root, "CreateYN", "btn ghost");
   Button(s, "BackButton", &root, {186, 592, 146, 56}, "Volver", &root, "BackButton", "btn ghost");
@@ -312,6 +334,7 @@ void BuildList(pf::Scene& s) {
   Place(view, {16, 88, 328, 436});
   view.SetKind(pf::Kind::Scroll);
   view.SetStyle("scroll");
+  view.SetLabel("Tus frases");
   Object& content = s.Create("scrollContent", &view);
   Place(content, {0, 0, 328, 436});
   list.scrollView = &view;
