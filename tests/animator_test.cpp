@@ -44,6 +44,16 @@ void Scene(pf::Scene& s) {
   a.AddState("Rest", 0).Key("", Track::Rotate, {{0, 90}});
   a.AddState("Broken", 1).Key("Missing", Track::X, {{0, 1}});
   a.AddState("Deaf", 1).Set("Child", "hit", 0.5f);
+  // A shake for show over a move that means something.
+  AnimState& shake = a.AddState("Shake", 1);
+  shake.next = "Rest";
+  shake.Key("", Track::X, {{0, 3}, {0.5f, -3}, {1, 3}})
+      .Decorative()
+      .Key("Child", Track::ScaleX, {{0, 2}, {1, 1}})
+      .Decorative(1)
+      .Key("", Track::Y, {{0, 0}, {1, 8}})
+      .Show("Child", 0.5f, false)
+      .Set("", "hit", 0.5f);
 }
 
 struct Rig : TestApp {
@@ -150,4 +160,62 @@ TEST(Animator, MomentsKeepTimeOrderHoweverTheyAreAdded) {
   EXPECT_EQ(keys(st.curves[0]), (std::vector<std::pair<float, float>>{{0, 0}, {0.5f, 1}, {1, 0}, {1, 1}}));
   EXPECT_EQ(keys(st.curves[1]), (std::vector<std::pair<float, float>>{{0.25f, 0}, {0.75f, 1}}));
   EXPECT_EQ(keys(st.curves[2]), (std::vector<std::pair<float, float>>{{2, 1}}));
+}
+
+// With the app's reduced motion on, decorative curves hold their rest while
+// the rest of the state plays as ever: the same moments at the same frames,
+// the same move, the same next state. Switched off midway, they play on from
+// where the state is.
+TEST(Animator, ReducedMotionHoldsDecorativeCurvesAndNothingElse) {
+  struct Seen {
+    std::vector<float> x, scale, y;
+    std::vector<int> hits;
+    std::vector<bool> childShown;
+    std::vector<std::string> state;
+  };
+  auto play = [](bool reduced) {
+    Rig r;
+    r.app->SetReducedMotion(reduced);
+    r.Frames(1);
+    r.anim().Play("Shake");
+    Seen s;
+    for (int i = 0; i < 6; ++i) {
+      r.Frames(1);
+      s.x.push_back(r.root().localPosition().x);
+      s.scale.push_back(r.child().localScale().x);
+      s.y.push_back(r.root().localPosition().y);
+      s.hits.push_back(r.flags().hits);
+      s.childShown.push_back(r.child().activeSelf());
+      s.state.push_back(r.anim().stateName());
+    }
+    return s;
+  };
+  const Seen moving = play(false), still = play(true);
+  EXPECT_EQ(moving.x, (std::vector<float>{3, 0, -3, 0, 3, 3}));
+  EXPECT_EQ(moving.scale, (std::vector<float>{2, 1.75f, 1.5f, 1.25f, 1, 1}));
+  EXPECT_EQ(still.x, (std::vector<float>(6, 3))) << "held at its first key";
+  EXPECT_EQ(still.scale, (std::vector<float>(6, 1))) << "held at the rest it was given";
+  EXPECT_EQ(still.y, moving.y);
+  EXPECT_EQ(still.hits, moving.hits);
+  EXPECT_EQ(still.childShown, moving.childShown);
+  EXPECT_EQ(still.state, moving.state);
+  EXPECT_EQ(still.state.back(), "Rest");
+
+  // The phone's setting changes while the state plays.
+  Rig r;
+  r.app->SetReducedMotion(true);
+  r.Frames(1);
+  r.anim().Play("Shake");
+  r.Frames(2);  // entered, then 0.25 s in
+  EXPECT_EQ(r.root().localPosition().x, 3);
+  r.app->SetReducedMotion(false);
+  r.Frames(1);
+  EXPECT_EQ(r.root().localPosition().x, -3) << "0.5 s in, as if it had played all along";
+  EXPECT_FLOAT_EQ(r.child().localScale().x, 1.5f);
+
+  // Only a value curve can be decorative.
+  AnimState st;
+  EXPECT_THROW(st.Decorative(), ProgrammingError) << "no curve yet";
+  EXPECT_THROW(st.Show("Child", 0, true).Decorative(), ProgrammingError);
+  EXPECT_THROW(st.Set("", "hit", 0).Decorative(1), ProgrammingError);
 }

@@ -316,3 +316,103 @@ TEST(LaPapa, FirstFramesShowOnlyWhatBelongs) {
     EXPECT_EQ(g.Find("FinalGif").sprite(), gif.Gifs[gif.random][0]) << "clip " << gif.random;
   }
 }
+
+// With reduced motion the round's show keeps still: the bomb neither breathes,
+// jumps, trembles nor waves, nothing zooms, no flash, the spark does not
+// flicker and the clip shows in place at its own size. What tells the game
+// stays: the fuse burns down with the spark on it, the bomb swells, the arms
+// fall. And the round is the same: every sound, vibration, state and thing
+// shown or hidden at the same frame as with motion.
+TEST(LaPapa, ReducedMotionKeepsTheShowStillAndTheRoundTheSame) {
+  struct Run {
+    std::vector<std::string> round;                      // per frame: what the game did and showed
+    std::set<float> papaX, papaY, papaTurn, handTurnBefore, zoom, figureScale, flash, sparkScale, sparkTurn;
+    std::set<float> clipX, clipScale, handTurnAfter, sparkY, fuseEnd;
+    std::vector<float> papaScale;  // over the round
+  };
+  auto play = [](bool reduced) {
+    Papa p;
+    p.h.app().SetReducedMotion(reduced);
+    Run r;
+    auto& h = p.h;
+    bool lit = false;
+    auto frame = [&] {
+      h.Frame();
+      pf::Object &papa = h.Find("papa"), &hand = h.Find("mano-der"), &spark = h.Find("chispa");
+      std::string line = p.figure().stateName() + "|" + h.Get<pf::Animator>("Background").stateName() + "|" +
+                         h.Get<pf::Animator>("Figura").stateName() + "|" + h.Find("BigButton").text();
+      for (const char* o : {"papa", "Explodebutton", "FinalGif", "FinalImage", "chispa", "mano-der"})
+        line += p.active(o) ? "+" : "-";
+      line += std::to_string(h.device.sounds.size()) + "," + std::to_string(h.device.vibrations.size());
+      r.round.push_back(line);
+      if (p.active("papa")) {
+        r.papaX.insert(papa.localPosition().x);
+        r.papaY.insert(papa.localPosition().y);
+        r.papaTurn.insert(papa.localEuler().z);
+        r.papaScale.push_back(papa.localScale().x);
+        (p.driver().armsFalled || p.figure().GetBool("ArmsFalled") ? r.handTurnAfter : r.handTurnBefore)
+            .insert(hand.localEuler().z);
+        r.zoom.insert(h.Find("Background").localScale().x);
+        r.figureScale.insert(h.Find("Figura").localScale().x);
+        r.flash.insert(h.Find("destello").localScale().x);
+        r.fuseEnd.insert(h.Find("mecha-4").localScale().y);
+      }
+      if (spark.activeInHierarchy()) {
+        r.sparkScale.insert(spark.localScale().x);
+        r.sparkTurn.insert(spark.localEuler().z);
+        r.sparkY.insert(spark.localPosition().y);
+      }
+      if (p.active("FinalGif")) {
+        r.clipX.insert(h.Find("FinalGif").localPosition().x);
+        r.clipScale.insert(h.Find("FinalGif").localScale().x);
+      }
+    };
+    for (int i = 0; i < 120; ++i) frame();  // waiting for the fuse
+    h.Tap("BigButton");
+    for (int i = 0; i < 1500 && !p.active("FinalImage"); ++i) {
+      frame();
+      if (!lit && p.active("Explodebutton")) {
+        lit = true;
+        p.figure().SetFloat("RunMultiplier", 100 / 12.f);  // a 12 s fuse
+      }
+    }
+    EXPECT_TRUE(p.active("FinalImage"));
+    return r;
+  };
+  const Run moving = play(false), still = play(true);
+
+  EXPECT_EQ(still.round, moving.round);
+  ASSERT_FALSE(still.papaScale.empty());
+
+  // Shown with motion, as the show has it.
+  EXPECT_GT(moving.papaX.size(), 2u);
+  EXPECT_GT(moving.papaTurn.size(), 2u);
+  EXPECT_GT(moving.handTurnBefore.size(), 2u);
+  EXPECT_FLOAT_EQ(*moving.zoom.rbegin(), 1.6f);
+  EXPECT_GT(*moving.flash.rbegin(), 1);
+  EXPECT_GT(moving.sparkScale.size(), 2u);
+  EXPECT_GT(*moving.clipScale.rbegin(), 1.4f);
+  EXPECT_GT(moving.clipX.size(), 2u);
+
+  // Still with reduced motion.
+  using Set = std::set<float>;
+  EXPECT_EQ(still.papaX, Set{0});
+  EXPECT_EQ(still.papaY.size(), 1u);
+  EXPECT_EQ(still.papaTurn, Set{0});
+  EXPECT_EQ(still.handTurnBefore.size(), 1u) << "no waving";
+  EXPECT_EQ(still.zoom, Set{1});
+  EXPECT_EQ(still.figureScale, Set{1});
+  EXPECT_EQ(still.flash, Set{0});
+  EXPECT_EQ(still.sparkScale, Set{1});
+  EXPECT_EQ(still.sparkTurn, Set{0});
+  EXPECT_EQ(still.clipX, Set{0});
+  EXPECT_EQ(still.clipScale, Set{1});
+
+  // What tells the game moves the same with or without.
+  EXPECT_EQ(still.sparkY, moving.sparkY);
+  EXPECT_EQ(still.fuseEnd, moving.fuseEnd);
+  EXPECT_EQ(*still.fuseEnd.begin(), 0) << "the fuse burnt down";
+  EXPECT_GT(still.handTurnAfter.size(), 2u) << "the arms fall";
+  EXPECT_TRUE(std::is_sorted(still.papaScale.begin(), still.papaScale.end()));
+  EXPECT_GT(still.papaScale.back(), 90 * 1.1f) << "it swells";
+}

@@ -94,6 +94,11 @@ function frame(now) {
   requestAnimationFrame(frame);
 }
 
+// The phone's "reduce motion" setting: the page's styles follow it by
+// themselves, the core is told (it keeps its animations for show still).
+const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+const tellReducedMotion = () => raw('qp_reduced_motion', lessMotion.matches ? 1 : 0);
+
 function launch() {
   const seed = new Uint32Array(2);
   crypto.getRandomValues(seed);
@@ -103,6 +108,7 @@ function launch() {
   draw.reopen();
   last = performance.now();
   draw.render(core.ccall('qp_start', 'string', ['number', 'number', 'number', 'number'], [seed[0], seed[1], adLoad, adFail]));
+  tellReducedMotion();
   device.tellMotion();
 }
 
@@ -158,6 +164,7 @@ async function main() {
   sound.install(host);
   draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad', []); });
   document.getElementById('again').addEventListener('click', launch);
+  lessMotion.addEventListener('change', tellReducedMotion);
   launch();
   ahead();
   device.installMotion();

@@ -178,12 +178,17 @@ void Nerves(AnimState& st) {
     x.push_back({t, sign * (0.015f + 0.07f * fear * fear)});
     if (n % 2 == 0) turn.push_back({t, (n / 2 % 2 ? 1.f : -1.f) * (1.5f + 7 * fear * fear)});
   }
-  st.Key("", Track::X, x).Key("", Track::Rotate, turn, true).Key("", Track::Y, {{0, kBodyY}});
+  st.Key("", Track::X, x)
+      .Decorative(0)
+      .Key("", Track::Rotate, turn, true)
+      .Decorative(0)
+      .Key("", Track::Y, {{0, kBodyY}});
+  // The trembling stops with reduced motion; the swelling, which says the bang is near, stays.
   st.Key("", Track::ScaleX, {{0, kScaleX}, {55, kScaleX}, {kFuseLength, kScaleX * 1.13f}});
   st.Key("", Track::ScaleY, {{0, kScaleY}, {55, kScaleY}, {kFuseLength, kScaleY * 1.13f}});
 }
 
-// Both hands wave "¡pasala!", out of step; at kArmsFall they are back in place.
+// Both hands wave "¡pasala!", out of step (not with reduced motion); at kArmsFall they are back in place.
 void Waving(AnimState& st) {
   const float lift[] = {0, 0.12f, 0, -0.05f}, swing[] = {0, 16, 0, -8};
   for (int side : {-1, 1}) {
@@ -196,11 +201,14 @@ void Waving(AnimState& st) {
     std::string hand = side < 0 ? "mano-izq" : "mano-der";
     st.Key(hand, Track::X, {{0, HandX(side * kHandX)}})
         .Key(hand, Track::Y, y, true)
-        .Key(hand, Track::Rotate, turn, true);
+        .Decorative()
+        .Key(hand, Track::Rotate, turn, true)
+        .Decorative();
   }
 }
 
-// From kArmsFall the arms drop and hang, swinging a little, until the bang.
+// From kArmsFall the arms drop and hang, swinging a little, until the bang. They
+// drop with reduced motion too: that the bomb has given up is the game's news.
 void ArmsHanging(AnimState& st) {
   const float t0 = kArmsFall;
   for (int side : {-1, 1}) {
@@ -235,8 +243,11 @@ void FigureAnimator(Object& papa) {
   idle.Key("", Track::X, {{0, 0}})
       .Key("", Track::Rotate, {{0, 0}})
       .Key("", Track::Y, {{0, kBodyY}, {1, kBodyY + 0.06f}, {2, kBodyY}}, true)
+      .Decorative()
       .Key("", Track::ScaleX, {{0, kScaleX}, {1, kScaleX * 1.017f}, {2, kScaleX}}, true)
+      .Decorative()
       .Key("", Track::ScaleY, {{0, kScaleY}, {1, kScaleY * 0.983f}, {2, kScaleY}}, true)
+      .Decorative()
       .Show("mecha/chispa", 0, false)
       .Key("mecha/destello", Track::ScaleX, {{0, 0}})
       .Key("mecha/destello", Track::ScaleY, {{0, 0}});
@@ -244,37 +255,49 @@ void FigureAnimator(Object& papa) {
     std::string hand = side < 0 ? "mano-izq" : "mano-der";
     idle.Key(hand, Track::X, {{0, HandX(side * kHandX)}})
         .Key(hand, Track::Y, {{0, HandY(kHandY)}, {1, HandY(kHandY + 0.08f)}, {2, HandY(kHandY)}}, true)
-        .Key(hand, Track::Rotate, {{0, side * kHandTurn}, {1, side * (kHandTurn - 5)}, {2, side * kHandTurn}}, true);
+        .Decorative()
+        .Key(hand, Track::Rotate, {{0, side * kHandTurn}, {1, side * (kHandTurn - 5)}, {2, side * kHandTurn}}, true)
+        .Decorative();
   }
   FuseWhole(idle);
 
   // The fuse catches: a flash, the spark, and the bomb jumps out of its skin.
   AnimState& lit = a.AddState("Dinamita", kIntro);
   lit.next = "Mecha";
+  // With reduced motion the flash stays away and the bomb keeps still; the spark still catches.
   lit.Key("mecha/destello", Track::ScaleX, {{0, 0}, {0.12f, 3.2f}, {0.5f, 0}})
+      .Decorative()
       .Key("mecha/destello", Track::ScaleY, {{0, 0}, {0.12f, 3.2f}, {0.5f, 0}})
+      .Decorative()
       .Key("mecha/destello", Track::Rotate, {{0, 0}, {0.5f, 120}})
+      .Decorative()
       .Show("mecha/chispa", 0.1f, true)
       .Key("", Track::Y,
            {{0, kBodyY}, {0.22f, kBodyY + 0.35f}, {0.45f, kBodyY}, {0.6f, kBodyY + 0.1f}, {0.75f, kBodyY}}, true)
+      .Decorative()
       .Key("", Track::ScaleX,
            {{0, kScaleX}, {0.22f, kScaleX * 0.86f}, {0.45f, kScaleX * 1.14f}, {0.6f, kScaleX * 0.95f}, {0.8f, kScaleX}},
            true)
+      .Decorative()
       .Key("", Track::ScaleY,
            {{0, kScaleY}, {0.22f, kScaleY * 1.18f}, {0.45f, kScaleY * 0.85f}, {0.6f, kScaleY * 1.05f}, {0.8f, kScaleY}},
            true)
+      .Decorative()
       .Key("", Track::Rotate, {{0, 0}, {0.3f, -7}, {0.5f, 6}, {0.7f, 0}}, true)
+      .Decorative()
       .Set("", "dinamitaFinished", kIntro);
   for (int side : {-1, 1}) {
     std::string hand = side < 0 ? "mano-izq" : "mano-der";
     lit.Key(hand, Track::Y, {{0, HandY(kHandY)}, {0.22f, HandY(kHandY + 0.55f)}, {0.6f, HandY(kHandY)}}, true)
+        .Decorative()
         .Key(hand, Track::Rotate,
              {{0, side * kHandTurn},
               {0.22f, side * 5.f},
               {0.45f, side * 70.f},
               {0.7f, side * 30.f},
               {0.9f, side * kHandTurn}},
-             true);
+             true)
+        .Decorative();
   }
   FuseWhole(lit);
 
@@ -313,11 +336,16 @@ void Build(pf::Scene& s) {
   back.SetSprite("papa:fondo");
   auto& zoom = back.Add<pf::Animator>();
   zoom.AddState("Quieto", 0);
+  // With reduced motion neither zooms: the scene stays as it is, the moments keep their time.
   zoom.AddState("zoom backgroun", kZoomTime)
       .Key("", Track::X, {{0, 0}, {kZoomTime, kZoomX}}, true)
+      .Decorative()
       .Key("", Track::Y, {{0, 0}, {kZoomTime, kZoomY}}, true)
+      .Decorative()
       .Key("", Track::ScaleX, {{0, 1}, {kZoomTime, kZoom}}, true)
+      .Decorative()
       .Key("", Track::ScaleY, {{0, 1}, {kZoomTime, kZoom}}, true)
+      .Decorative()
       .Key("Figura", Track::X, {{0, 0}})
       .Key("Figura", Track::Y, {{0, 0}})
       .Key("Figura", Track::ScaleX, {{0, 1}})
@@ -331,9 +359,13 @@ void Build(pf::Scene& s) {
   // Undo the backdrop's zoom for the figure: it is back in place, the backdrop stays close.
   zoomBack.AddState("ZoomBack", kZoomBackTime)
       .Key("", Track::X, {{0, 0}, {kZoomBackTime, -kZoomX / kZoom}}, true)
+      .Decorative()
       .Key("", Track::Y, {{0, 0}, {kZoomBackTime, -kZoomY / kZoom}}, true)
+      .Decorative()
       .Key("", Track::ScaleX, {{0, 1}, {kZoomBackTime, 1 / kZoom}}, true)
-      .Key("", Track::ScaleY, {{0, 1}, {kZoomBackTime, 1 / kZoom}}, true);
+      .Decorative()
+      .Key("", Track::ScaleY, {{0, 1}, {kZoomBackTime, 1 / kZoom}}, true)
+      .Decorative();
 
   Object& papa = s.Create("papa", &figure);
   papa.SetLocalPosition({0, kBodyY, 0});
@@ -360,8 +392,11 @@ void Build(pf::Scene& s) {
   auto& flicker = spark.Add<pf::Animator>();
   flicker.AddState("Chispa", 0.3f, /*loop=*/true)
       .Key("", Track::Rotate, {{0, 0}, {0.3f, 45}})
+      .Decorative()
       .Key("", Track::ScaleX, {{0, 1}, {0.08f, 1.4f}, {0.18f, 0.85f}, {0.3f, 1}})
-      .Key("", Track::ScaleY, {{0, 1}, {0.08f, 1.3f}, {0.18f, 0.9f}, {0.3f, 1}});
+      .Decorative()
+      .Key("", Track::ScaleY, {{0, 1}, {0.08f, 1.3f}, {0.18f, 0.9f}, {0.3f, 1}})
+      .Decorative();
 
   Object& left = Part(s, "mano-izq", papa, -kHandX, kHandY - kBodyY, kHand, kHand, "papa:manoIzq");
   left.SetLocalEuler({0, 0, -kHandTurn});
@@ -381,11 +416,15 @@ void Build(pf::Scene& s) {
   for (int c = 0; c < 4; ++c)
     for (int f = 0; f < kClipFrames; ++f) lists[c]->push_back("gif:" + std::to_string(c) + ":" + std::to_string(f));
   auto& shake = clip.Add<pf::Animator>();
+  // With reduced motion the clip shows in place, at its own size.
   shake.AddState("Sacudon", 0.6f)
       .Key("", Track::X,
            {{0, 0}, {0.05f, 0.16f}, {0.1f, -0.13f}, {0.16f, 0.1f}, {0.22f, -0.07f}, {0.3f, 0.04f}, {0.4f, 0}})
+      .Decorative()
       .Key("", Track::ScaleX, {{0, 1.45f}, {0.3f, 0.96f}, {0.45f, 1}}, true)
-      .Key("", Track::ScaleY, {{0, 1.45f}, {0.3f, 0.96f}, {0.45f, 1}}, true);
+      .Decorative(1)
+      .Key("", Track::ScaleY, {{0, 1.45f}, {0.3f, 0.96f}, {0.45f, 1}}, true)
+      .Decorative(1);
   game.FinalGif = &clip;
 
   // After the clip: what is left of the bomb, and the replay button.
@@ -398,11 +437,13 @@ void Build(pf::Scene& s) {
 
   game.instructionsText =
       &Text(s, "instructionsText", nullptr, {14, 68, 332, 96},
-            "Cumplí el reto, tocá ¡Hecho! y pasá el celu.\n¡Al que le explota, toma!", 50, "papa-reto fit");
+            "Cumplí el reto, tocá ¡Hecho! y pasá el celu.\n¡Al que le explota, toma!", 50, "papa-reto fit announce");
 
-  Object& explode = Button(s, "Explodebutton", nullptr, {272, 436, 76, 76}, "¡BUM!", &camera, "ExplodeButton",
-                           "btn papa-explotar", 54);
-  explode.SetLabel("¡BUM! Explotar ya");
+  // The bang at once, with what it does written under it; both come and go together.
+  Object& explode = Make(s, "Explotar", nullptr, {236, 436, 122, 108}, pf::Kind::Panel);
+  Button(s, "Explodebutton", &explode, {36, 0, 76, 76}, "¡BUM!", &camera, "ExplodeButton", "btn papa-explotar", 54)
+      .SetLabel("¡BUM! Explotar ya");
+  Text(s, "ExplodeCaption", &explode, {0, 82, 122, 26}, "Explotar ya", 48, "papa-explotar-ya");
   explode.SetActive(false);
   game.Explodebutton = &explode;
   driver.ExplodeButton = &explode;

@@ -49,6 +49,21 @@ AnimState& AnimState::Set(const char* path, const char* field, float time, bool 
 }
 AnimState& AnimState::Show(const char* path, float time, bool shown) { return Show(std::string(path), time, shown); }
 
+AnimState& AnimState::Decorative() {
+  const bool keyed = !curves.empty() && !curves.back().keys.empty();
+  return Decorative(keyed ? curves.back().keys.front().value : 0);
+}
+
+AnimState& AnimState::Decorative(float rest) {
+  if (curves.empty() || curves.back().track == Track::Shown || curves.back().track == Track::Field) {
+    Fail("state '" + name + "': only a Key's curve can be decorative");
+    return *this;
+  }
+  curves.back().decorative = true;
+  curves.back().rest = rest;
+  return *this;
+}
+
 AnimState& Animator::AddState(const char* name, float length, bool loop) {
   return AddState(std::string(name), length, loop);
 }
@@ -179,11 +194,12 @@ float Sample(const Curve& c, float t) {
 }  // namespace
 
 void Animator::Evaluate(const AnimState& s, float t) {
+  const bool still = app().reducedMotion();
   for (const Curve& c : s.curves) {
     if (c.keys.empty() || c.track == Track::Shown || c.track == Track::Field) continue;
     Object* o = Resolve(c.path);
     if (!o) continue;
-    float v = Sample(c, t);
+    float v = still && c.decorative ? c.rest : Sample(c, t);
     Vec3 p = o->localPosition(), r = o->localEuler(), sc = o->localScale();
     switch (c.track) {
       case Track::X: p.x = v; o->SetLocalPosition(p); break;

@@ -39,6 +39,10 @@ struct Curve {
   std::string field;           // Track::Field only
   bool smooth = false;         // ease in and out between keys instead of straight lines
   std::vector<Keyframe> keys;  // in time order
+  // Motion for show only (a shake, a jump, breathing): while the app's
+  // reduced motion is on, the curve holds `rest` instead of playing its keys.
+  bool decorative = false;
+  float rest = 0;
 };
 
 // A bool parameter that sends the animator to another state.
@@ -70,6 +74,11 @@ struct AnimState {
   }
   AnimState& Set(const char* path, const char* field, float time, bool value = true);
   AnimState& Show(const char* path, float time, bool shown);
+  // Marks the value curve added last as decorative (see Curve): with reduced
+  // motion on it holds `rest`, or its first key's value. The state's time and
+  // its moments (Show, Set) run the same either way.
+  AnimState& Decorative();
+  AnimState& Decorative(float rest);
 };
 
 class Animator : public Component {

@@ -103,6 +103,11 @@ class App {
   void PlaySound(const char* name, int number = 0);
   bool soundOn() const { return soundOn_; }
   bool SetSoundOn(bool on);  // false if the store could not keep it (it holds for this run)
+  // The player's phone asks for less motion (the browser's prefers-reduced-motion):
+  // animation curves marked decorative hold still (platform/animator.h). Off
+  // unless the host says so; game time and events never depend on it.
+  bool reducedMotion() const { return reducedMotion_; }
+  void SetReducedMotion(bool on) { reducedMotion_ = on; }
   double time() const { return time_; }  // running game time (it stands still under an advert)
   float deltaTime() const { return deltaTime_; }
   long frameCount() const { return frameCount_; }
@@ -152,6 +157,7 @@ class App {
   std::string pending_;
   bool quit_ = false;
   bool soundOn_ = true;
+  bool reducedMotion_ = false;
   bool sceneChanged_ = true;
   double time_ = 0, accumulator_ = 0;
   float deltaTime_ = 0;

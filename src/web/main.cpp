@@ -193,6 +193,9 @@ EMSCRIPTEN_KEEPALIVE void qp_camera(int state) { host->app->input().camera = sta
 
 EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
 
+// The phone's prefers-reduced-motion, at the start and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void qp_reduced_motion(int on) { host->app->SetReducedMotion(on != 0); }
+
 // Opens the scratch copy's next screen and returns its first frame (the page
 // readies the fonts it uses); empty once every screen has been opened (the
 // copy is gone then).
