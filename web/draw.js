@@ -5,6 +5,7 @@ import * as papa from './games/papa.js';
 
 export const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
+const SCROLL_KEYS = new Set(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End']);
 
 export const stage = document.getElementById('stage');
 export let world = document.getElementById('world');
@@ -12,6 +13,14 @@ const bannerEl = document.getElementById('ad-banner');
 export const interEl = document.getElementById('ad-interstitial');
 const closedEl = document.getElementById('closed');
 const viewportEl = document.getElementById('viewport');
+// The one polite live region: what a screen reader says as it changes (see
+// `announceTexts`). Beside the stage, so that neither a new screen nor a
+// dialog (which makes the rest of the stage inert) takes it away.
+const liveEl = viewportEl.appendChild(document.createElement('div'));
+liveEl.className = 'visually-hidden';
+liveEl.setAttribute('role', 'status');
+liveEl.setAttribute('aria-live', 'polite');
+liveEl.setAttribute('aria-atomic', 'true');
 
 const nodes = new Map(); // object id -> { el, cap, data }
 let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
@@ -48,6 +57,10 @@ function makeNode(o) {
     });
   } else {
     el = document.createElement('div');
+    // A focused list keeps the keys it scrolls by (a game's own keys, Que
+    // soy's arrows say, stay out of it), as a field keeps what is typed.
+    if (o.k === KIND.SCROLL) for (const type of ['keydown', 'keyup'])
+      el.addEventListener(type, (e) => { if (e.target === el && SCROLL_KEYS.has(e.key)) e.stopPropagation(); });
   }
   el.className = 'obj';
   const node = { el, cap: null, data: {} };
@@ -100,7 +113,11 @@ function applyNode(node, o) {
   }
   setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
   const cls = classesOf(o);
-  if (el.className !== cls) { el.className = cls; node.dialog = /\bdialog\b/.test(cls); }
+  if (el.className !== cls) {
+    el.className = cls;
+    node.dialog = /\bdialog\b/.test(cls);
+    if (o.k === KIND.TEXT && /\bannounce\b/.test(cls)) announcing.add(node); else announcing.delete(node);
+  }
   setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
   if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
   if (node.f !== o.f) { node.f = o.f; el.style.fontSize = o.f / 3 + 'px'; node.fit = ''; }
@@ -117,12 +134,16 @@ function applyNode(node, o) {
     if (o.ml) el.maxLength = o.ml;
   }
   if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) drawPicture(node, o, w, h);
-  if (o.k === KIND.SCROLL && o.sc === 1 && d._sc !== o.sc) el.scrollTop = 0;
+  if (o.k === KIND.SCROLL) {
+    scrolling.add(node);
+    if (o.sc === 1 && d._sc !== o.sc) el.scrollTop = 0;
+  }
   d._sc = o.sc;
 
   if (o.l) {
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
     if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
+    else if (o.k === KIND.SCROLL) el.setAttribute('role', 'region');
     else if (o.k < KIND.BUTTON) el.setAttribute('role', 'img');
     el.removeAttribute('aria-hidden');
   } else if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) {
@@ -289,6 +310,44 @@ function updateModal() {
   setModal(open);
 }
 
+// Text styled "announce" is said when it shows and each time its text changes
+// while it shows: the region is emptied at once and written a moment later, so
+// that the same text again (the same forfeit twice) is said again. Only what
+// is on show counts: a screen laid out hidden says nothing until it shows.
+const announcing = new Set();
+let saying = [], sayTimer = 0;
+function say(text) {
+  saying.push(text);
+  liveEl.textContent = '';
+  clearTimeout(sayTimer);
+  sayTimer = setTimeout(() => { liveEl.textContent = saying.join('\n'); saying = []; }, 100);
+}
+function announceTexts() {
+  for (const node of announcing) {
+    const text = shownInTree(node) ? node.data.t ?? '' : null;
+    if (text === node.said) continue;
+    node.said = text;
+    if (text) say(text);
+  }
+}
+
+// A list that scrolls and holds nothing to focus takes the focus itself, so
+// that a keyboard or a switch can scroll it. Checked when something changed.
+const scrolling = new Set();
+let scrollersChanged = false;
+const shownUpTo = (el, top) => {
+  for (; el && el !== top; el = el.parentElement) if (el.style.display === 'none') return false;
+  return true;
+};
+function focusScrollers() {
+  scrollersChanged = false;
+  for (const { el } of scrolling) {
+    const inside = [...el.querySelectorAll('button, input')].some((b) => shownUpTo(b, el));
+    if (inside && el.hasAttribute('tabindex')) el.removeAttribute('tabindex');
+    else if (!inside && !el.hasAttribute('tabindex')) el.tabIndex = 0;
+  }
+}
+
 // A new screen is built beside the one on show, hidden, a slice of its
 // objects per frame, until it is whole; then it takes the old one's place.
 // The frame that shows it only paints. On a fast phone it is built within
@@ -301,6 +360,10 @@ function beginOpening(r) {
   opening?.box.remove();
   nodes.clear();
   fitting.clear();
+  announcing.clear();
+  scrolling.clear();
+  clearTimeout(sayTimer); // what the old screen had still to say
+  saying = [];
   sceneInfo = { s: r.s, ppu: r.ppu, cx: r.cx, cy: r.cy };
   const box = document.createElement('div');
   box.className = 'world opening';
@@ -345,6 +408,7 @@ function finishOpening() {
   box.className = 'world';
   world = box;
   stage.dataset.scene = r.s;
+  scrollersChanged = true;
   document.body.style.background = r.bg;
   stage.style.background = r.bg;
   if (r.s !== 'Splash') endBoot();
@@ -370,6 +434,8 @@ export function render(json, t0 = performance.now()) {
   if (!opening) {
     fitTexts();
     updateModal();
+    announceTexts();
+    if ((scrollersChanged || r.o.length) && scrolling.size) focusScrollers();
   }
   drawAds(r);
   for (const [name, text, num] of r.ev) game.event(name, text, num);
@@ -435,19 +501,42 @@ function screenAngle() {
   return ((a % 360) + 360) % 360;
 }
 
+// The safe area's insets (a notch, rounded corners, the home bar), as the
+// browser gives them to the page, read from a box padded by them.
+let insetBox = null;
+function insets() {
+  if (!insetBox) {
+    insetBox = document.body.appendChild(document.createElement('div'));
+    insetBox.className = 'insets';
+    insetBox.setAttribute('aria-hidden', 'true');
+  }
+  const cs = getComputedStyle(insetBox), px = (v) => parseFloat(v) || 0;
+  return { t: px(cs.paddingTop), r: px(cs.paddingRight), b: px(cs.paddingBottom), l: px(cs.paddingLeft) };
+}
+
+// The design fits the safe area and is centred in it; the stage around it
+// covers the whole screen, so that backdrops reach every edge.
 export function fit() {
-  const vw = window.innerWidth, vh = window.innerHeight;
+  const vw = window.innerWidth, vh = window.innerHeight, { t, r, b, l } = insets();
   const angle = screenAngle();
   const sideways = angle === 90 || angle === 270;
-  const aw = sideways ? vh : vw, ah = sideways ? vw : vh;
+  const safeW = Math.max(1, vw - l - r), safeH = Math.max(1, vh - t - b);
+  const aw = sideways ? safeH : safeW, ah = sideways ? safeW : safeH;
   const scale = Math.min(aw / W, ah / H);
+  const cx = l + safeW / 2, cy = t + safeH / 2;
+  const hx = 2 * Math.max(cx, vw - cx), hy = 2 * Math.max(cy, vh - cy); // the screen, around that centre
   // A quarter more room at most (past that, a computer's window shows page colour).
-  const sw = Math.min(Math.ceil(aw / scale), W * 1.25), sh = Math.min(Math.ceil(ah / scale), H * 1.25);
+  const sw = Math.min(Math.ceil((sideways ? hy : hx) / scale), W * 1.25), sh = Math.min(Math.ceil((sideways ? hx : hy) / scale), H * 1.25);
   const moved = sw !== W + 2 * layout.ex || sh !== H + 2 * layout.ey;
-  layout = { scale, angle, cx: vw / 2, cy: vh / 2, ex: (sw - W) / 2, ey: (sh - H) / 2 };
+  layout = { scale, angle, cx, cy, ex: (sw - W) / 2, ey: (sh - H) / 2 };
   stage.style.width = sw + 'px';
   stage.style.height = sh + 'px';
+  stage.style.left = cx + 'px';
+  stage.style.top = cy + 'px';
   stage.style.transform = `translate(-50%, -50%) rotate(${-angle}deg) scale(${scale})`;
+  // Where the design's corner is on the stage, for the page's own layers (the menu's extras).
+  stage.style.setProperty('--ex', layout.ex + 'px');
+  stage.style.setProperty('--ey', layout.ey + 'px');
   if (moved) {
     for (const node of nodes.values()) applyNode(node, node.data);
     fitTexts();

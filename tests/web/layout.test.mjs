@@ -8,7 +8,7 @@ import { walk, SIZES } from './walk.mjs';
 export function problemsOnScreen() {
   const out = [];
   const stage = document.getElementById('stage');
-  const name = (el) => el.closest('[data-object]')?.dataset.object || el.id || el.className || el.tagName;
+  const name = (el) => el.dataset.object || el.id || el.closest('[data-object]')?.dataset.object || el.className || el.tagName;
   const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden' &&
     !el.closest('[inert], [hidden]');
   // The element's turn and scale on screen, through every transform above it.
@@ -64,19 +64,28 @@ export function problemsOnScreen() {
     if (size < 11.95) out.push(`${what}: ${size.toFixed(1)} px text`);
     const outer = box.getBoundingClientRect(), clip = clipOf(el);
     if (lines.some((r) => !inside(r, outer))) out.push(`${what} spills out of its box`);
-    else if (lines.some((r) => !inside(r, clip))) out.push(`${what} is cut off`);
+    else if (!el.closest('.k7') && lines.some((r) => !inside(r, clip))) out.push(`${what} is cut off`); // a list scrolls to it
     else if (el.scrollWidth > el.clientWidth + 1 && getComputedStyle(el).overflowX !== 'visible') out.push(`${what} is cut short`);
     else if (getComputedStyle(el).pointerEvents !== 'none') {
       // Its first and last letters are not under anything else.
       for (const at of [0, t.textContent.trimEnd().length - 1]) {
         const c = document.createRange();
         c.setStart(t, at); c.setEnd(t, at + 1);
-        const b = c.getBoundingClientRect();
-        if (b.width && !onTop(el, b.left + b.width / 2, b.top + b.height / 2)) { out.push(`${what} is covered`); break; }
+        const b = c.getBoundingClientRect(), x = b.left + b.width / 2, y = b.top + b.height / 2;
+        if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) continue; // scrolled out of sight in a list
+        if (b.width && !onTop(el, x, y)) { out.push(`${what} is covered`); break; }
       }
     }
   }
   // Tap targets.
+  // The safe area: the screen less the notch, the corners and the home bar.
+  const probe = document.body.appendChild(document.createElement('div'));
+  probe.style.cssText = 'position:fixed;inset:0;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  const ps = getComputedStyle(probe), safe = { left: parseFloat(ps.paddingLeft), top: parseFloat(ps.paddingTop),
+    right: innerWidth - parseFloat(ps.paddingRight), bottom: innerHeight - parseFloat(ps.paddingBottom) };
+  probe.remove();
+  const controls = [];
   for (const el of stage.querySelectorAll('button, input, a[href], [role="button"]')) {
     if (!shown(el)) continue;
     const b = el.getBoundingClientRect(), c = clipOf(el);
@@ -88,17 +97,31 @@ export function problemsOnScreen() {
     if (w < 43.95 || h < 43.95) out.push(`tap target ${name(el)} is ${w.toFixed(1)} × ${h.toFixed(1)} px`);
     else if (!onTop(el, (Math.max(b.left, c.left) + Math.min(b.right, c.right)) / 2, (Math.max(b.top, c.top) + Math.min(b.bottom, c.bottom)) / 2))
       out.push(`tap target ${name(el)} is covered`);
+    // A control as big as the screen (a backdrop that takes taps) has no edge to keep.
+    if (b.width < innerWidth * 0.9 || b.height < innerHeight * 0.9)
+      controls.push({ el, r: { left: Math.max(b.left, c.left), top: Math.max(b.top, c.top), right: Math.min(b.right, c.right), bottom: Math.min(b.bottom, c.bottom) } });
+  }
+  // Controls keep clear of each other and a few px inside the safe area.
+  const EDGE = 2;
+  for (const [i, { el, r }] of controls.entries()) {
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    const gaps = [r.left - safe.left, r.top - safe.top, safe.right - r.right, safe.bottom - r.bottom];
+    if (Math.min(...gaps) < EDGE - 0.5) out.push(`tap target ${name(el)} is ${Math.min(...gaps).toFixed(1)} px from the screen's edge`);
+    for (const o of controls.slice(i + 1)) {
+      const w = Math.min(r.right, o.r.right) - Math.max(r.left, o.r.left), h = Math.min(r.bottom, o.r.bottom) - Math.max(r.top, o.r.top);
+      if (w > 0.5 && h > 0.5) out.push(`tap targets ${name(el)} and ${name(o.el)} overlap (${w.toFixed(1)} × ${h.toFixed(1)} px)`);
+    }
   }
   return out;
 }
 
-test('every screen fits every phone size: text in its box, tap targets of 44 px, text of 12 px', async ({ base, phone }) => {
+test('every screen fits every phone size, upright and sideways: text in its box, tap targets of 44 px apart and inside the safe area, text of 12 px', async ({ base, phone }) => {
   const found = [];
-  for (const [width, height] of SIZES) {
+  for (const [width, height] of [...SIZES, ...SIZES.map(([w, h]) => [h, w])]) {
     const context = await phone({ width, height });
     await walk(context, base, async (screen, page) => {
       for (const p of await page.evaluate(problemsOnScreen)) found.push(`${width}×${height} ${screen}: ${p}`);
-    });
+    }, { longRound: true });
     await context.close();
   }
   assert.deepEqual(found, [], `${found.length} layout problems:\n${found.join('\n')}`);

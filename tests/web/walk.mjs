@@ -1,6 +1,8 @@
 // A walk through every screen the game can show, for checks that hold on
 // all of them (layout, accessibility) and for screenshots. `visit(name,
-// page)` runs at each screen once it has settled.
+// page)` runs at each screen once it has settled. `longRound`: a Que soy
+// round whose rundown runs below the fold as well (its words out of sight are
+// scrolled away, not covered).
 import { open, obj, button, run, toMenu, dismissRateUs, until } from './helpers.mjs';
 
 export const SIZES = [[320, 568], [360, 640], [390, 844], [412, 915], [430, 932]];
@@ -9,7 +11,7 @@ export const SIZES = [[320, 568], [360, 640], [390, 844], [412, 915], [430, 932]
 const LONG_STATEMENT =
   'Me quedé dormido en el colectivo, me pasé diez paradas y terminé en otra provincia sin batería';
 
-async function reopen(page) {
+export async function reopen(page) {
   await page.goto(page.url());
   await page.waitForFunction(() => window.__qp);
   await toMenu(page);
@@ -18,7 +20,7 @@ async function reopen(page) {
 
 // Long stretches of play, a third of a second a frame (the longest frame
 // the game takes in one go): quicker than running every frame.
-async function skip(page, ms) {
+export async function skip(page, ms) {
   for (let t = 0; t < ms; t += 300) await page.clock.fastForward(300);
   await run(page, 50);
 }
@@ -28,7 +30,22 @@ async function tap(page, name, ms = 60) {
   await run(page, ms);
 }
 
-export async function walk(context, base, visit) {
+// A Que soy round started by the keys and played to its end: four passes and
+// ten guesses (the tenth ends it), fourteen words in the rundown.
+export async function playMany(page) {
+  await page.keyboard.press('ArrowRight');
+  await until(page, () => obj(page, 'InGameText').isVisible(), { max: 10000 });
+  for (let i = 0; i < 14; i++) {
+    const key = i % 4 ? 'ArrowUp' : 'ArrowDown';
+    await page.keyboard.down(key);
+    await run(page, 100);
+    await page.keyboard.up(key);
+    await run(page, 100);
+  }
+  await until(page, () => obj(page, 'EndGamePanel').isVisible(), { max: 10000 });
+}
+
+export async function walk(context, base, visit, { longRound = false } = {}) {
   const page = await open(context, base);
   const at = async (name) => { await run(page, 60); await visit(name, page); };
 
@@ -154,6 +171,12 @@ export async function walk(context, base, visit) {
   await tap(page, 'Que soy', 200);
   await tap(page, 'Activar sensores', 2000);
   await at('quesoy-intro');
+  if (longRound) { // more words than the rundown shows at once
+    await tap(page, 'Elegir categoría');
+    await tap(page, 'Animales', 200);
+    await playMany(page);
+    await at('quesoy-end-long');
+  }
 
   // A player who says no.
   await page.addInitScript(() => {
@@ -166,6 +189,20 @@ export async function walk(context, base, visit) {
   await tap(page, 'Elegir categoría');
   await tap(page, 'Animales', 200);
   await at('quesoy-ready-refused');
+
+  // The players' screen, empty and with a group of the longest names.
+  await reopen(page);
+  await tap(page, 'Jugadores', 100);
+  await at('players-empty');
+  const name = page.getByRole('textbox', { name: 'Nombre del jugador' });
+  for (const n of ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés', 'sofi']) {
+    await name.fill(n);
+    await name.press('Enter');
+    await run(page, 20);
+  }
+  await at('players');
+  await tap(page, 'Listo', 100);
+  await at('menu-players');
 
   await reopen(page);
   await page.keyboard.press('Escape');
