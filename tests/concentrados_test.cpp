@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "concentrados/concentrados.h"
+#include "group/players.h"
 #include "headless/headless.h"
 
 using concentrados::Concentrados;
@@ -86,6 +87,32 @@ struct Game {
     return r;
   }
   std::string result() { return h.Find("finishedText").text(); }
+  // With the group's list: the line of places under the result, "" while hidden.
+  // Its no-break spaces (see PlacesLine) read as spaces.
+  std::string places() {
+    pf::Object& o = h.Find("placesText");
+    std::string t = o.activeSelf() ? o.text() : "";
+    for (size_t at; (at = t.find("\u00a0")) != std::string::npos;) t.replace(at, 2, " ");
+    return t;
+  }
+  void Group(std::initializer_list<const char*> names) {
+    for (const char* n : names) ASSERT_EQ(group::Add(h.app(), n), group::Refusal::None) << n;
+  }
+  // Each pad as the players see it: "name (its accessible name) colour".
+  std::vector<std::string> pads(int n) {
+    std::vector<std::string> out;
+    for (int p = 1; p <= n; ++p) {
+      std::string style = pad(p).style();
+      style = style.substr(0, style.find(' ', 4));  // "pad pc3", without held, out or ranked
+      out.push_back(text(p, "Nombre") + " (" + pad(p).label() + ") " + style);
+    }
+    return out;
+  }
+  std::vector<std::string> chips() {
+    std::vector<std::string> out;
+    for (pf::Object* c : round().chips) out.push_back(c->label() + " " + c->style());
+    return out;
+  }
   void Continue(int nextPlayers) {
     h.Tap("Continuar");
     h.CloseAdvert();  // every sixth round of a mode puts one up
@@ -323,4 +350,213 @@ TEST(Concentrados, RunningRoundTakesNoNewFingerAndACancelLetsGo) {
   g.h.RunFor(2.1);
   EXPECT_TRUE(g.h.Find("endPanel").activeSelf());
   EXPECT_EQ(g.result(), "el 3º bebe 1 shot o 5 tragos");
+}
+
+// ---- With the group's list --------------------------------------------------
+
+TEST(Concentrados, WithoutAListOfTwoThePadsAndTheCardAreAsAlways) {
+  for (bool oneName : {false, true}) {  // one name is not a list
+    SCOPED_TRACE(oneName ? "one name" : "no list");
+    Game g;
+    if (oneName) g.Group({"Sofi"});
+    g.ToIntro();
+    g.Start("StartCuentaAtras", 4);
+    EXPECT_EQ(g.pads(4), (std::vector<std::string>{"Jugador 1 (Jugador 1) pad p1", "Jugador 2 (Jugador 2) pad p2",
+                                                   "Jugador 3 (Jugador 3) pad p3", "Jugador 4 (Jugador 4) pad p4"}));
+    const pf::Vec3 card = g.h.Find("Tarjeta").localPosition();
+    g.Play({10, 20, 30, -30});
+    EXPECT_EQ(g.result(), "El 1º reparte 4 tragos, los 3º beben 1 shot o 5 tragos");
+    EXPECT_EQ(g.places(), "");
+    EXPECT_EQ(g.chips(), (std::vector<std::string>{"Jugador 1: puesto 1 chip p1 first", "Jugador 2: puesto 2 chip p2",
+                                                   "Jugador 3: puesto 3 chip p3 last",
+                                                   "Jugador 4: puesto 3 chip p4 last"}));
+    EXPECT_EQ(g.h.Find("Tarjeta").localPosition().y, card.y);
+    EXPECT_EQ(g.h.Find("Tarjeta").height(), 452);
+    EXPECT_EQ(g.pad(1).FindDeep("Nombre")->height(), 30);
+  }
+}
+
+TEST(Concentrados, PadsCarryTheNamesAndTheCardNamesThePlacesAndWhoDrinks) {
+  struct Case {
+    const char* what;
+    int players;
+    std::vector<int> values;
+    std::vector<std::string> pads;
+    const char* result;  // word for word as without names
+    const char* places;
+  };
+  const Case cases[] = {
+      {"everyone of the list, a tie for last",
+       5,
+       {10, 20, 30, -30, 40},
+       {"Sofi (Sofi) pad pc1", "Juan (Juan) pad pc2", "Lu (Lu) pad pc3", "Caro (Caro) pad pc4", "Dani (Dani) pad pc5"},
+       "El 1º reparte 4 tragos, el 4º bebe 1 shot o 5 tragos",
+       "1º Sofi · 2º Juan · 3º Lu y Caro · 4º Dani\nToma Dani"},
+      {"a pad more than the list: Jugador 6 in the first free colour",
+       6,
+       {5, -5, 9, 9, 20, 20},
+       {"Sofi (Sofi) pad pc1", "Juan (Juan) pad pc2", "Lu (Lu) pad pc3", "Caro (Caro) pad pc4", "Dani (Dani) pad pc5",
+        "Jugador 6 (Jugador 6) pad pc6"},
+       "Los 1º reparte 4 tragos, los 3º beben 1 shot o 5 tragos",
+       "1º Sofi y Juan · 2º Lu y Caro · 3º Dani y Jugador 6\nToman Dani y Jugador 6"},
+      {"all tied",
+       5,
+       {7, 7, -7, 7, -7},
+       {"Sofi (Sofi) pad pc1", "Juan (Juan) pad pc2", "Lu (Lu) pad pc3", "Caro (Caro) pad pc4", "Dani (Dani) pad pc5"},
+       "Los 1º reparte 4 tragos, los 1º beben 1 shot o 5 tragos",
+       "1º Sofi, Juan, Lu, Caro y Dani\nToman Sofi, Juan, Lu, Caro y Dani"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    g.Group({"Sofi", "Juan", "Lu", "Caro", "Dani"});
+    g.ToIntro();
+    g.Start("StartCuentaAtras", c.players);
+    EXPECT_EQ(g.pads(c.players), c.pads);
+    g.Play(c.values);
+    EXPECT_EQ(g.result(), c.result);
+    EXPECT_EQ(g.places(), c.places);
+    EXPECT_EQ(g.pads(c.players), c.pads);  // the ranks do not take the names or colours away
+    EXPECT_EQ(g.chips()[0].substr(0, 17), "Sofi: puesto 1 ch");
+    EXPECT_EQ(g.chips()[1].substr(0, 12), "Juan: puesto");
+    EXPECT_NE(g.chips()[1].find("chip pc2"), std::string::npos);
+    g.Continue(c.players);  // Cuenta atrás: the same pads again
+    EXPECT_EQ(g.pads(c.players), c.pads);
+  }
+}
+
+TEST(Concentrados, ExtraPadsTakeColoursNobodyAtTheTableHas) {
+  Game g;
+  g.Group({"Ana", "Beto", "Caro"});
+  group::Remove(g.h.app(), 1);  // Beto leaves; Caro keeps her colour, the third
+  g.ToIntro();
+  g.Start("StartCuentaAtras", 4);
+  EXPECT_EQ(g.pads(4), (std::vector<std::string>{"Ana (Ana) pad pc1", "Caro (Caro) pad pc3",
+                                                 "Jugador 3 (Jugador 3) pad pc2", "Jugador 4 (Jugador 4) pad pc4"}));
+  g.Play({3, 30, 300, 4});
+  EXPECT_EQ(g.result(), "El 1º reparte 4 tragos, el 4º bebe 1 shot o 5 tragos");
+  EXPECT_EQ(g.places(), "1º Ana · 2º Jugador 4 · 3º Caro · 4º Jugador 3\nToma Jugador 3");
+}
+
+TEST(Concentrados, SalvateTakesTheSavedPlayersPadAwayAndTheFinalNamesWhoWonAndWhoLost) {
+  Game g;
+  g.Group({"Sofi", "Juan", "Lu", "Caro"});
+  g.ToIntro();
+  g.Start("StartSalvate", 4);
+  g.Play({50, 10, 300, 400});
+  EXPECT_EQ(g.result(), "Número 1 se salva.\n Los demás toman 2 tragos");
+  EXPECT_EQ(g.places(), "1º Juan · 2º Sofi · 3º Lu · 4º Caro\nSe salva Juan · toman Sofi, Lu y Caro");
+  g.Continue(3);
+  const std::vector<std::string> three = {"Sofi (Sofi) pad pc1", "Lu (Lu) pad pc3", "Caro (Caro) pad pc4"};
+  EXPECT_EQ(g.pads(3), three);
+
+  g.Play({5, -5, 100});  // a tie for first: nobody is saved, nobody drinks yet
+  EXPECT_EQ(g.result(), "Hubo empate.\n Se vuelve la ronda");
+  EXPECT_EQ(g.places(), "1º Sofi y Lu · 2º Caro");
+  g.Continue(3);
+  EXPECT_EQ(g.pads(3), three);
+
+  g.Play({100, 30, 200});
+  EXPECT_EQ(g.places(), "1º Lu · 2º Sofi · 3º Caro\nSe salva Lu · toman Sofi y Caro");
+  g.Continue(2);
+  EXPECT_EQ(g.pads(2), (std::vector<std::string>{"Sofi (Sofi) pad pc1", "Caro (Caro) pad pc4"}));
+  g.Play({20, -19});
+  EXPECT_EQ(g.result(), "Número 1 safaste!.\n El perdedor toma \n6 tragos");
+  EXPECT_EQ(g.places(), "1º Caro · 2º Sofi\nGanó Caro · perdió Sofi, que toma 6 tragos");
+  EXPECT_EQ(g.chips(), (std::vector<std::string>{"Sofi: puesto 2 chip pc1 last", "Caro: puesto 1 chip pc4 first"}));
+
+  g.Continue(4);  // a new game with everyone, in their seats
+  EXPECT_EQ(g.pads(4), (std::vector<std::string>{"Sofi (Sofi) pad pc1", "Juan (Juan) pad pc2", "Lu (Lu) pad pc3",
+                                                 "Caro (Caro) pad pc4"}));
+}
+
+TEST(Concentrados, MoreNamesThanPadsAsksWhoPlaysAndRemembersTheChoice) {
+  Game g;
+  g.Group({"Sofi", "Juan", "Lu", "Caro", "Dani", "Mati"});
+  g.ToIntro();
+  g.h.Tap("StartCuentaAtras");
+  g.h.Frame();
+  auto choosing = [&] { return g.h.Get<concentrados::SelectPlayers>("SelectPlayers").choosing(); };
+  auto chosen = [&] {
+    std::string out;
+    for (int i = 1; i <= 12; ++i) {
+      pf::Object& b = g.h.Find("Elegir " + std::to_string(i));
+      if (!b.activeSelf()) continue;
+      const bool on = b.FindDeep("Elegido")->activeSelf();
+      EXPECT_EQ(on, b.style().find(" on") != std::string::npos) << b.text();
+      out += (on ? "+" : "-") + b.text() + " ";
+    }
+    return out;
+  };
+  auto listo = [&] { return g.h.Find("Listo").label(); };
+
+  g.h.Tap("B4Jugadores");
+  g.h.Frame();
+  ASSERT_EQ(g.h.scene(), "SelectPlayers");
+  ASSERT_TRUE(choosing() && g.h.Find("Eleccion").activeSelf());
+  EXPECT_EQ(chosen(), "+Sofi +Juan +Lu +Caro -Dani -Mati ");
+  EXPECT_EQ(listo(), "¡Listo!");
+
+  g.h.Tap("Elegir 2");  // Juan sits this one out
+  EXPECT_EQ(g.h.Find("Cuantos").text(), "Juegan 4 · elegiste 3");
+  EXPECT_EQ(listo(), "¡Listo! · falta 1");
+  g.h.Tap("Listo");  // three are not four: nothing happens
+  g.h.Frame();
+  EXPECT_EQ(g.h.scene(), "SelectPlayers");
+  g.h.Tap("Elegir 5");
+  g.h.Tap("Elegir 6");
+  EXPECT_EQ(listo(), "¡Listo! · sobra 1");
+  EXPECT_NE(g.h.Find("Listo").style().find("off"), std::string::npos);
+  g.h.Tap("Elegir 5");
+  EXPECT_EQ(chosen(), "+Sofi -Juan +Lu +Caro -Dani +Mati ");
+  g.h.Tap("Listo");
+  g.h.Frame();
+  g.Entered(4);
+  EXPECT_EQ(g.shared().TotalPlayers, 4);
+  EXPECT_EQ(g.pads(4), (std::vector<std::string>{"Sofi (Sofi) pad pc1", "Lu (Lu) pad pc3", "Caro (Caro) pad pc4",
+                                                 "Mati (Mati) pad pc6"}));
+
+  // Next time, the last choice comes chosen, in the order they sit.
+  g.h.Press(pf::key::Escape);
+  ASSERT_EQ(g.h.scene(), "SelectPlayers");
+  g.h.Frame();
+  EXPECT_FALSE(g.h.Find("Eleccion").activeSelf());
+  g.h.Tap("B3Jugadores");
+  EXPECT_EQ(chosen(), "+Sofi -Juan +Lu +Caro -Dani -Mati ");
+  g.h.Press(pf::key::Escape);  // the back key closes the choice, then leaves the screen
+  EXPECT_EQ(g.h.scene(), "SelectPlayers");
+  EXPECT_FALSE(g.h.Find("Eleccion").activeSelf());
+  g.h.Tap("B4Jugadores");
+  g.h.Tap("CerrarEleccion");
+  EXPECT_FALSE(choosing());
+
+  group::Remove(g.h.app(), 0);  // Sofi left: the others of last time, and the first who sits
+  g.h.Tap("B4Jugadores");
+  EXPECT_EQ(chosen(), "+Juan +Lu +Caro -Dani +Mati ");
+  g.h.Tap("Listo");
+  g.h.Frame();
+  g.Entered(4);
+  EXPECT_EQ(g.pads(4)[0], "Juan (Juan) pad pc2");
+  g.h.Press(pf::key::Escape);
+  g.h.Frame();
+  g.h.Tap("B5Jugadores");  // as many names as pads: no question
+  g.h.Frame();
+  g.Entered(5);
+  EXPECT_EQ(g.pads(5)[4], "Mati (Mati) pad pc6");
+  g.h.Press(pf::key::Escape);
+  g.h.Frame();
+  g.h.Press(pf::key::Escape);
+  EXPECT_EQ(g.h.scene(), "Concentrados intro");
+}
+
+TEST(Concentrados, NamesAreJoinedAsSpokenAndPlacesShareTies) {
+  using concentrados::JoinNames;
+  using concentrados::PlacesLine;
+  EXPECT_EQ(JoinNames({}), "");
+  EXPECT_EQ(JoinNames({"Sofi"}), "Sofi");
+  EXPECT_EQ(JoinNames({"Sofi", "Juan"}), "Sofi y Juan");
+  EXPECT_EQ(JoinNames({"Sofi", "Juan", "Lu"}), "Sofi, Juan y Lu");
+  // A place stays on a line with its first name, the dot with the name before it.
+  EXPECT_EQ(PlacesLine({"Sofi", "Juan", "Lu"}, {2, 1, 2}), "1º\u00a0Juan\u00a0· 2º\u00a0Sofi y Lu");
+  EXPECT_EQ(PlacesLine({"<b>Lu</b>😀", "A, B y C"}, {1, 2}), "1º\u00a0<b>Lu</b>😀\u00a0· 2º\u00a0A, B y C");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "group/players.h"
+
 using pf::Object;
 using pf::TouchPhase;
 using pf::key::Escape;
@@ -15,6 +17,70 @@ std::string FormatF0(float value) {
   if (!std::isfinite(value)) return "0";
   double v = std::clamp(static_cast<double>(value), -1e15, 1e15);
   return std::to_string(std::llround(v));  // halves away from zero; -0.4 gives 0
+}
+
+namespace {
+
+// Which of the list play `count` pads: those chosen last time that still are
+// in the list, then the others, in the order they sit.
+std::vector<bool> Preselect(const std::vector<group::Player>& list, int count, const std::vector<std::string>& chosen) {
+  std::vector<bool> picked(list.size(), false);
+  int n = 0;
+  for (bool last : {true, false})
+    for (size_t i = 0; i < list.size() && n < count; ++i) {
+      const bool wasChosen = std::find(chosen.begin(), chosen.end(), list[i].name) != chosen.end();
+      if (!picked[i] && wasChosen == last) picked[i] = true, ++n;
+    }
+  return picked;
+}
+
+// The picked players in the order they sit, then "Jugador k" up to `count`
+// in the first colours nobody at the table has.
+std::vector<Seat> SeatsOf(const std::vector<group::Player>& list, const std::vector<bool>& picked, int count) {
+  std::vector<Seat> seats;
+  std::vector<bool> taken(group::kColors, false);
+  for (size_t i = 0; i < list.size() && static_cast<int>(seats.size()) < count; ++i) {
+    if (!picked[i]) continue;
+    seats.push_back({list[i].name, group::ColorStyle(list[i].color)});
+    taken[static_cast<size_t>(std::clamp(list[i].color, 0, group::kColors - 1))] = true;
+  }
+  for (int c = 0; static_cast<int>(seats.size()) < count; ++c) {
+    if (c < group::kColors && taken[static_cast<size_t>(c)]) continue;
+    seats.push_back({"Jugador " + std::to_string(seats.size() + 1), group::ColorStyle(c)});
+  }
+  return seats;
+}
+
+}  // namespace
+
+std::vector<Seat> Seats(pf::App& app, int count) {
+  const std::vector<group::Player> list = group::Playing(app);
+  if (list.empty()) return {};
+  return SeatsOf(list, Preselect(list, count, {}), count);
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " y " : ", ";
+    out += names[i];
+  }
+  return out;
+}
+
+std::string PlacesLine(const std::vector<std::string>& names, const std::vector<int>& ranks) {
+  std::string out;
+  const int worst = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+  for (int rank = 1; rank <= worst; ++rank) {
+    std::vector<std::string> at;
+    for (size_t i = 0; i < ranks.size() && i < names.size(); ++i)
+      if (ranks[i] == rank) at.push_back(names[i]);
+    if (at.empty()) continue;
+    // No-break spaces keep a place with its first name and the dot with the name before it.
+    if (!out.empty()) out += "\u00a0· ";
+    out += std::to_string(rank) + "º\u00a0" + JoinNames(at);
+  }
+  return out;
 }
 
 // ---- Mode choice ------------------------------------------------------------
@@ -48,15 +114,81 @@ void SelectPlayers::Start() {
   if (s.cuentaAtras && !Buttons.empty()) Buttons[0]->SetActive(true);
   if (modeText)
     modeText->SetText(s.salvate ? "Salvate · de 3 a 6 jugadores" : "Cuenta atrás · de 2 a 6 jugadores");
+  if (choice) choice->SetActive(false);
 }
 
 void SelectPlayers::Update() {
-  if (app().input().GetKeyDown(Escape)) BackButton();
+  if (!app().input().GetKeyDown(Escape)) return;
+  if (choosing()) CerrarEleccion();
+  else BackButton();
 }
 
 void SelectPlayers::Choose(int players) {
+  const std::vector<group::Player> list = group::Playing(app());
+  if (static_cast<int>(list.size()) > players && choice) {  // more names than pads: who plays?
+    choosingFor = players;
+    picked = Preselect(list, players, app().state<ConcentradosShared>().chosen);
+    ShowChoice();
+    return;
+  }
+  Play(players, Seats(app(), players));
+}
+
+void SelectPlayers::Play(int players, std::vector<Seat> seats) {
   app().LoadScene(RoundScene(players));
-  app().state<ConcentradosShared>().TotalPlayers = players;
+  auto& s = app().state<ConcentradosShared>();
+  s.TotalPlayers = players;
+  s.seats = seats;
+  s.table = std::move(seats);
+}
+
+void SelectPlayers::ShowChoice() {
+  const std::vector<group::Player> list = group::Playing(app());
+  if (picked.size() != list.size()) choosingFor = 0;  // the list is not the one chosen from
+  choice->SetActive(choosing());
+  if (!choosing()) return;
+  const int n = static_cast<int>(std::count(picked.begin(), picked.end(), true));
+  LayOutChoice(*this, static_cast<int>(list.size()));
+  for (size_t i = 0; i < picks.size(); ++i) {
+    const bool shown = i < list.size();
+    picks[i]->SetActive(shown);
+    if (!shown) continue;
+    picks[i]->SetText(list[i].name);
+    picks[i]->SetStyle("btn pick " + group::ColorStyle(list[i].color) + (picked[i] ? " on" : ""));
+    if (i < pickTicks.size()) pickTicks[i]->SetActive(picked[i]);
+  }
+  choiceCount->SetText("Juegan " + std::to_string(choosingFor) + " · elegiste " + std::to_string(n));
+  const int off = n - choosingFor;
+  const std::string k = std::to_string(off < 0 ? -off : off);
+  listo->SetStyle(off == 0 ? "btn primary big" : "btn primary big off");
+  listo->SetLabel(off == 0   ? "¡Listo!"
+                  : off < 0 ? "¡Listo! · " + (off == -1 ? "falta 1" : "faltan " + k)
+                            : "¡Listo! · " + (off == 1 ? "sobra 1" : "sobran " + k));
+}
+
+void SelectPlayers::Elegir(int index) {
+  if (!choosing() || index < 0 || index >= static_cast<int>(picked.size())) return;
+  picked[static_cast<size_t>(index)] = !picked[static_cast<size_t>(index)];
+  ShowChoice();
+}
+
+void SelectPlayers::Listo() {
+  if (!choosing()) return;
+  const std::vector<group::Player> list = group::Playing(app());
+  if (picked.size() != list.size()) return ShowChoice();
+  if (std::count(picked.begin(), picked.end(), true) != choosingFor) return;
+  auto& chosen = app().state<ConcentradosShared>().chosen;
+  chosen.clear();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (picked[i]) chosen.push_back(list[i].name);
+  const int players = choosingFor;
+  choosingFor = 0;
+  Play(players, SeatsOf(list, picked, players));
+}
+
+void SelectPlayers::CerrarEleccion() {
+  choosingFor = 0;
+  if (choice) choice->SetActive(false);
 }
 
 void SelectPlayers::BackButton() {
@@ -66,14 +198,23 @@ void SelectPlayers::BackButton() {
   s.cuentaAtras = false;
 }
 
-bool SelectPlayers::Receive(std::string_view m, const pf::Arg&) {
+bool SelectPlayers::Receive(std::string_view m, const pf::Arg& arg) {
   if (m == "B2Jugadores") return B2Jugadores(), true;
   if (m == "B3Jugadores") return B3Jugadores(), true;
   if (m == "B4Jugadores") return B4Jugadores(), true;
   if (m == "B5Jugadores") return B5Jugadores(), true;
   if (m == "B6Jugadores") return B6Jugadores(), true;
   if (m == "BackButton") return BackButton(), true;
+  if (m == "Listo") return Listo(), true;
+  if (m == "CerrarEleccion") return CerrarEleccion(), true;
+  if (const int* i = std::get_if<int>(&arg); m == "Elegir" && i) return Elegir(*i), true;
   return false;
+}
+
+bool PickToggle::Receive(std::string_view m, const pf::Arg&) {
+  if (m != "Elegir" || !select) return false;
+  select->SendMessage("Elegir", index);
+  return true;
 }
 
 // ---- Round controller -------------------------------------------------------
@@ -96,6 +237,33 @@ void Concentrados::Start() {
   else if (s.salvate && players() == 2) mode = "Salvate · final por " + std::to_string(s.drinkAmount) + " tragos";
   else if (s.salvate) mode = "Salvate · en juego: " + std::to_string(s.drinkAmount) + " tragos";
   if (modeText) modeText->SetText(mode);
+
+  if (!named()) return;
+  for (int i = 0; i < players(); ++i) {  // each pad its player's name and colour
+    const Seat& seat = s.seats[static_cast<size_t>(i)];
+    Players[i]->SetLabel(seat.name);
+    if (Object* name = Players[i]->Find("Nombre")) name->SetText(seat.name);
+    if (TouchPhases* pad = Pad(i)) {
+      pad->color = seat.color;
+      pad->Paint();
+    }
+    if (Object* chip = Entry(chips, i + 1)) chip->SetStyle("chip " + seat.color);
+  }
+  LayOutForNames(*this);
+}
+
+std::vector<std::string> Concentrados::SeatNames() {
+  std::vector<std::string> out;
+  for (const Seat& seat : shared().seats) out.push_back(seat.name);
+  return out;
+}
+
+std::vector<std::string> Concentrados::NamesAt(int rank, int upTo) {
+  std::vector<std::string> out;
+  const auto& seats = shared().seats;
+  for (int i = 0; i < upTo && i < static_cast<int>(Playersposition.size()) && i < static_cast<int>(seats.size()); ++i)
+    if (Playersposition[static_cast<size_t>(i)] == rank) out.push_back(seats[static_cast<size_t>(i)].name);
+  return out;
 }
 
 void Concentrados::DispatchTouches() {
@@ -179,32 +347,50 @@ void Concentrados::CalculatePositions() {
 
 void Concentrados::GameEnded() {
   const int amountOfFirst = static_cast<int>(std::count(Playersposition.begin(), Playersposition.end(), 1));
-  if (shared().salvate) Salvate(amountOfFirst);
-  if (shared().cuentaAtras) CuentaAtras(amountOfFirst);
+  std::string drinkers;
+  if (shared().salvate) drinkers = Salvate(amountOfFirst);
+  if (shared().cuentaAtras) drinkers = CuentaAtras(amountOfFirst);
+  if (named() && placesText) {
+    placesText->SetText(PlacesLine(SeatNames(), Playersposition) + (drinkers.empty() ? "" : "\n" + drinkers));
+    placesText->SetActive(true);
+  }
 
   const int worst = Playersposition.empty() ? 0 : *std::max_element(Playersposition.begin(), Playersposition.end());
   for (size_t i = 0; i < chips.size() && i < Playersposition.size(); ++i) {
     const int rank = Playersposition[i];
     const std::string n = std::to_string(i + 1);
+    const TouchPhases* pad = Pad(static_cast<int>(i));
+    const std::string who = named() ? shared().seats[i].name : "Jugador " + n;
     chips[i]->SetText(std::to_string(rank) + "º");
-    chips[i]->SetLabel("Jugador " + n + ": puesto " + std::to_string(rank));
-    chips[i]->SetStyle("chip p" + n + (rank == 1 ? " first" : rank == worst ? " last" : ""));
+    chips[i]->SetLabel(who + ": puesto " + std::to_string(rank));
+    chips[i]->SetStyle("chip " + (pad ? pad->color : "p" + n) + (rank == 1 ? " first" : rank == worst ? " last" : ""));
   }
   endPanel->SetActive(true);
   app().PlaySound("fanfare");
 }
 
-void Concentrados::Salvate(int amountOfFirst) {
+std::string Concentrados::Salvate(int amountOfFirst) {
   int& drinks = shared().drinkAmount;
+  std::string drinkers;
   if (amountOfFirst >= 2) {
     finishedText->SetText("Hubo empate.\n Se vuelve la ronda");
     draw = true;
   } else if (players() == 2) {
     finishedText->SetText("Número 1 safaste!.\n El perdedor toma \n" + std::to_string(drinks) + " tragos");
+    if (named())
+      drinkers = "Ganó " + JoinNames(NamesAt(1, players())) + " · perdió " + JoinNames(NamesAt(2, players())) +
+                 ", que toma " + std::to_string(drinks) + " tragos";
   } else {
     finishedText->SetText("Número 1 se salva.\n Los demás toman " + std::to_string(drinks) + " tragos");
+    if (named()) {
+      std::vector<std::string> others;
+      for (int rank = 2; rank <= players(); ++rank)
+        for (std::string& n : NamesAt(rank, players())) others.push_back(std::move(n));
+      drinkers = "Se salva " + JoinNames(NamesAt(1, players())) + " · toman " + JoinNames(others);
+    }
     drinks += 2;
   }
+  return drinkers;
 }
 
 int Concentrados::Max(const std::vector<int>& positions) const {
@@ -214,7 +400,7 @@ int Concentrados::Max(const std::vector<int>& positions) const {
   return best;
 }
 
-void Concentrados::CuentaAtras(int amountOfFirst) {
+std::string Concentrados::CuentaAtras(int amountOfFirst) {
   const int total = app().state<ConcentradosShared>().TotalPlayers;
   const int worst = Max(Playersposition);
   const int n = std::min(total, static_cast<int>(Playersposition.size()));
@@ -223,6 +409,8 @@ void Concentrados::CuentaAtras(int amountOfFirst) {
   if (total >= 4) prefix = (amountOfFirst == 1 ? "El 1º reparte 4 tragos, " : "Los 1º reparte 4 tragos, ") + prefix;
   const char* suffix = lastPlayers == 1 ? "º bebe 1 shot o 5 tragos" : "º beben 1 shot o 5 tragos";
   finishedText->SetText(prefix + std::to_string(worst) + suffix);
+  if (!named()) return "";
+  return (lastPlayers == 1 ? "Toma " : "Toman ") + JoinNames(NamesAt(worst, n));
 }
 
 void Concentrados::Continuar() {
@@ -232,8 +420,13 @@ void Concentrados::Continuar() {
     else if (players() == 2) {
       app().LoadScene(RoundScene(s.TotalPlayers));
       s.drinkAmount = 2;
+      if (named()) s.seats = s.table;  // a new game with everyone
     } else {
       app().LoadScene(RoundScene(players() - 1));
+      if (named()) {  // the saved player's pad goes; the others keep theirs
+        const auto first = std::find(Playersposition.begin(), Playersposition.end(), 1);
+        if (first != Playersposition.end()) s.seats.erase(s.seats.begin() + (first - Playersposition.begin()));
+      }
     }
     ++s.salvateJugadas;
   }
@@ -298,7 +491,7 @@ void TouchPhases::Release(Concentrados& c) {
 }
 
 void TouchPhases::Paint() {
-  std::string style = "pad p" + std::to_string(playerNumber);
+  std::string style = "pad " + (color.empty() ? "p" + std::to_string(playerNumber) : color);
   if (touched) style += " held";
   if (Concentrados* c = controller()) {
     const auto& ranks = c->Playersposition;

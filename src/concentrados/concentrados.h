@@ -10,6 +10,13 @@
 
 namespace concentrados {
 
+// Who holds a pad: a player of the group's list, or "Jugador k" when the list
+// is shorter than the count; `color` is the pad's style class ("pc1" .. "pc12").
+struct Seat {
+  std::string name;
+  std::string color;
+};
+
 // Class-wide fields of Concentrados: the menus' choices and what outlives a round.
 struct ConcentradosShared {
   bool cuentaAtras = false;
@@ -18,7 +25,24 @@ struct ConcentradosShared {
   int salvateJugadas = 0;
   int drinkAmount = 2;  // drinks named in the next Salvate result
   int TotalPlayers = 0;
+  // With the group's list: who holds each pad this round, in pad order, and
+  // everyone of this game (a Salvate game starts again with them). Empty
+  // without a list, and the pads are "Jugador 1" to "Jugador N" as always.
+  std::vector<Seat> seats;
+  std::vector<Seat> table;
+  std::vector<std::string> chosen;  // the last choice of who plays, for the next time
 };
+
+// The seats for `count` pads from the group's list, in the order they sit:
+// the first `count` of the list, then "Jugador k" for the pads the list does
+// not fill, in colours nobody at the table has. Empty with no list.
+std::vector<Seat> Seats(pf::App& app, int count);
+// "Sofi", "Sofi y Juan", "Sofi, Juan y Lu".
+std::string JoinNames(const std::vector<std::string>& names);
+// The players by their places (dense ranks, as the pads show them), those
+// who share a place together: "1º Sofi · 2º Juan y Lu" (the spaces around
+// "º" and before "·" are no-break spaces).
+std::string PlacesLine(const std::vector<std::string>& names, const std::vector<int>& ranks);
 
 // "Cuenta atras N jugadores"; only 2 to 6 exist, so N is kept in that range.
 std::string RoundScene(int players);
@@ -39,6 +63,12 @@ class SelectPlayers : public pf::Component {
  public:
   std::vector<pf::Object*> Buttons;  // 2 to 6 players; the first is hidden in Salvate
   pf::Object* modeText = nullptr;    // names the chosen mode
+  // Who plays, when the list has more names than the count: one toggle per name.
+  pf::Object* choice = nullptr;
+  pf::Object* choiceCount = nullptr;
+  pf::Object* listo = nullptr;
+  std::vector<pf::Object*> picks;
+  std::vector<pf::Object*> pickTicks;
 
   void Start() override;
   void Update() override;
@@ -48,10 +78,27 @@ class SelectPlayers : public pf::Component {
   void B5Jugadores() { Choose(5); }
   void B6Jugadores() { Choose(6); }
   void BackButton();
+  void Elegir(int index);  // toggles one name
+  void Listo();            // plays with the names chosen, when they are as many as the count
+  void CerrarEleccion();
+  bool choosing() const { return choosingFor > 0; }
   bool Receive(std::string_view m, const pf::Arg&) override;
 
  private:
+  int choosingFor = 0;  // the count being chosen for; 0 while the choice is closed
+  std::vector<bool> picked;
   void Choose(int players);
+  void Play(int players, std::vector<Seat> seats);
+  void ShowChoice();
+};
+
+// One name's toggle on the choice of who plays: says whose it is.
+class PickToggle : public pf::Component {
+ public:
+  int index = 0;
+  pf::Object* select = nullptr;
+
+  bool Receive(std::string_view m, const pf::Arg&) override;
 };
 
 class TouchPhases;
@@ -79,6 +126,9 @@ class Concentrados : public pf::Component {
   pf::Object* consigna = nullptr;
   pf::Object* modeText = nullptr;
   std::vector<pf::Object*> chips;
+  // With the group's list: the players by their places and who drinks, under the result.
+  pf::Object* placesText = nullptr;
+  pf::Object* endCard = nullptr;
 
   void Start() override;
   void Update() override;
@@ -92,18 +142,23 @@ class Concentrados : public pf::Component {
 
  private:
   ConcentradosShared& shared() { return app().state<ConcentradosShared>(); }
+  bool named() { return !shared().seats.empty() && static_cast<int>(shared().seats.size()) == players(); }
+  std::vector<std::string> SeatNames();
+  std::vector<std::string> NamesAt(int rank, int upTo);  // who has that rank among the first upTo pads
   TouchPhases* Pad(int i) const;
   void DispatchTouches();
   void CalculatePositions();
   void GameEnded();
-  void Salvate(int amountOfFirst);
-  void CuentaAtras(int amountOfFirst);
+  // Each sets the result text and returns who drinks, by name ("" without names).
+  std::string Salvate(int amountOfFirst);
+  std::string CuentaAtras(int amountOfFirst);
   int Max(const std::vector<int>& Playersposition) const;
 };
 
 class TouchPhases : public pf::Component {
  public:
   int playerNumber = 0;
+  std::string color;  // the pad's colour class: "p<playerNumber>", or its player's own
   pf::Object* canvas = nullptr;
   bool touched = false;
   int touchID = -1;
@@ -117,6 +172,13 @@ class TouchPhases : public pf::Component {
   Concentrados* controller() const { return canvas ? canvas->Get<Concentrados>() : nullptr; }
   void Release(Concentrados& c);
 };
+
+// The toggles of the choice of who plays, for a list of `names`: one column
+// of wide rows up to six, two columns of six beyond.
+void LayOutChoice(SelectPlayers& select, int names);
+// A round's looks when its pads carry the players' names: room for a name
+// of two lines on each pad, and a taller end card with the places line.
+void LayOutForNames(Concentrados& round);
 
 void Register(pf::SceneTable& table);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "concentrados/concentrados.h"
+#include "group/players.h"
 #include "platform/ui.h"
 #include "ads/ads.h"
 
@@ -62,6 +63,28 @@ void BuildSelectPlayers(pf::Scene& s) {
     select.Buttons.push_back(&b);
   }
   Button(s, "BackButton", &root, {90, 580, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
+
+  // Who plays, when the list has more names than the count: a toggle per
+  // name (two columns of six), with those of last time chosen.
+  Object& choice = Panel(s, "Eleccion", &root, {0, 0, 360, 720}, "overlay dialog");
+  choice.SetActive(false);
+  select.choice = &choice;
+  Object& card = Panel(s, "Tarjeta", &choice, {12, 20, 336, 680}, "card choice-card");
+  Label(s, "Titulo", &card, {12, 14, 312, 48}, "¿Quiénes juegan?", 72, "card-title");
+  select.choiceCount = &Label(s, "Cuantos", &card, {12, 62, 312, 34}, "", 50, "subtitle");
+  for (int i = 0; i < group::kMaxPlayers; ++i) {
+    const std::string name = "Elegir " + std::to_string(i + 1);
+    Object& b = Button(s, name.c_str(), &card, {12, 104, 312, 60}, "", nullptr, "Elegir", "btn pick");
+    b.SetOnClick(&b, "Elegir");
+    auto& toggle = b.Add<PickToggle>();
+    toggle.index = i;
+    toggle.select = &root;
+    select.picks.push_back(&b);
+    select.pickTicks.push_back(&Sprite(s, "Elegido", &b, {278, 18, 24, 24}, "emoji:✅", "tick"));
+  }
+  LayOutChoice(select, group::kMaxPlayers);
+  select.listo = &Button(s, "Listo", &card, {24, 542, 288, 60}, "¡Listo!", &root, "Listo", "btn primary big");
+  Button(s, "CerrarEleccion", &card, {24, 612, 288, 56}, "Volver", &root, "CerrarEleccion", "btn ghost");
 }
 
 // The pads fill the screen between the header and the banner strip: two
@@ -102,6 +125,7 @@ void BuildRound(pf::Scene& s, int n) {
     pad.layer = kPadLayer;
     auto& phases = pad.Add<TouchPhases>();
     phases.playerNumber = i + 1;
+    phases.color = "p" + std::to_string(i + 1);
     phases.canvas = &root;
 
     Label(s, "Nombre", &pad, {12, 8, r.width - 24, 30}, name.c_str(), 48, "pad-name");
@@ -117,8 +141,9 @@ void BuildRound(pf::Scene& s, int n) {
   end.SetActive(false);
   game.endPanel = &end;
   Object& card = Panel(s, "Tarjeta", &end, {20, 116, 320, 452}, "card end-card");
+  game.endCard = &card;
   Label(s, "Titulo", &card, {16, 20, 288, 40}, "¡Terminó la ronda!", 66, "card-title");
-  game.finishedText = &Label(s, "finishedText", &card, {16, 66, 288, 150}, "", 72, "finished fit");
+  game.finishedText = &Label(s, "finishedText", &card, {16, 66, 288, 150}, "", 72, "finished fit announce");
   const float chipW = std::min(64.0f, (288 - 6.0f * (n - 1)) / n);
   const float left = 16 + (288 - (chipW * n + 6 * (n - 1))) / 2;
   for (int i = 0; i < n; ++i)
@@ -126,7 +151,52 @@ void BuildRound(pf::Scene& s, int n) {
                                 ("chip p" + std::to_string(i + 1)).c_str()));
   Button(s, "Continuar", &card, {24, 308, 272, 60}, "Continuar", &root, "Continuar", "btn primary big");
   Button(s, "BackButton", &card, {24, 380, 272, 56}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
+  game.placesText = &Label(s, "placesText", &card, {16, 250, 288, 184}, "", 48, "places fit");
+  game.placesText->SetActive(false);  // shown with names: see LayOutForNames
 }
+
+}  // namespace
+
+void LayOutChoice(SelectPlayers& select, int names) {
+  const bool twoColumns = names > 6;
+  for (size_t i = 0; i < select.picks.size(); ++i) {
+    const float row = static_cast<float>(twoColumns ? i / 2 : i), column = twoColumns ? static_cast<float>(i % 2) : 0;
+    const Rect r = twoColumns ? Rect{12 + column * 162, 104 + row * 72, 150, 64} : Rect{12, 104 + row * 70, 312, 60};
+    Place(*select.picks[i], r);
+    select.picks[i]->SetFontSize(twoColumns ? 46 : 48);  // a name of 16 letters in three lines at most
+    if (i < select.pickTicks.size()) Place(*select.pickTicks[i], {r.width - 26, (r.height - 20) / 2, 20, 20});
+  }
+}
+
+void LayOutForNames(Concentrados& round) {
+  // On each pad, a name of two lines above the number.
+  for (Object* pad : round.Players) {
+    Object* name = pad->Find("Nombre");
+    Object* time = pad->Find("TimeText");
+    if (!name || !time) continue;
+    Place(*name, {12, 6, pad->width() - 24, 42});
+    Place(*time, {6, 48, pad->width() - 12, pad->height() - 104});
+  }
+  // The end card grows to hold the places line between the ranks and the buttons.
+  Object* card = round.endCard;
+  if (!card) return;
+  Place(*card, {20, 60, 320, 584});
+  auto place = [&](const char* name, const Rect& r) {
+    if (Object* o = card->Find(name)) Place(*o, r);
+  };
+  place("Titulo", {16, 16, 288, 40});
+  place("finishedText", {16, 58, 288, 100});
+  const float top = 166;
+  for (Object* chip : round.chips) {
+    const pf::Vec3 at = chip->localPosition();
+    chip->SetLocalPosition({at.x, card->height() / 2 - (top + chip->height() / 2), at.z});
+  }
+  place("placesText", {12, 236, 296, 208});
+  place("Continuar", {24, 452, 272, 60});
+  place("BackButton", {24, 520, 272, 56});
+}
+
+namespace {
 
 template <int N>
 void BuildRoundOf(pf::Scene& s) {
