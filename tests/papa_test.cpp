@@ -1,11 +1,13 @@
 // La papa: the challenge pool across visits, the round's show from the big
 // button to the explosion and the replay countdown, the fuse's length, the
-// explosion clips' timing and the advert cadence of replays.
+// explosion clips' timing, the advert cadence of replays, and with the
+// group's list the question of whom it blew up on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "group/players.h"
 #include "headless/headless.h"
 #include "papa/papa.h"
 
@@ -31,8 +33,9 @@ class Ear : public pf::Component {
 struct Papa {
   Headless h;
 
-  Papa() {
+  explicit Papa(const std::vector<std::string>& group = {}) {
     EXPECT_TRUE(h.RunUntilScene("Menu"));
+    for (const std::string& name : group) EXPECT_EQ(group::Add(h.app(), name), group::Refusal::None) << name;
     Enter();
   }
   void Enter() {
@@ -415,4 +418,206 @@ TEST(LaPapa, ReducedMotionKeepsTheShowStillAndTheRoundTheSame) {
   EXPECT_GT(still.handTurnAfter.size(), 2u) << "the arms fall";
   EXPECT_TRUE(std::is_sorted(still.papaScale.begin(), still.papaScale.end()));
   EXPECT_GT(still.papaScale.back(), 90 * 1.1f) << "it swells";
+}
+
+// ---- Whom it blew up on -----------------------------------------------------------
+
+namespace {
+
+// The names on the question's buttons, those shown, in screen order.
+std::vector<std::string> NamesAsked(Papa& p) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= group::kMaxPlayers; ++i)
+    if (pf::Object& b = p.h.Find("Nombre " + std::to_string(i)); b.activeInHierarchy()) out.push_back(b.text());
+  return out;
+}
+
+// Where two runs' frames first part, and what differs there; "" when they are the same.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i < a.size() && i < b.size() && a[i] == b[i]) continue;
+    if (i >= a.size() || i >= b.size()) return "frame " + std::to_string(i) + ": one run ends";
+    size_t at = std::mismatch(a[i].begin(), a[i].end(), b[i].begin(), b[i].end()).first - a[i].begin();
+    size_t from = a[i].rfind(';', at) == std::string::npos ? 0 : a[i].rfind(';', at) + 1;
+    return "frame " + std::to_string(i) + ": " + a[i].substr(from, 120) + " / " + b[i].substr(from, 120);
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(LaPapa, WithTheGroupsListTheResultAsksWhomItBlewUpOnOncePerExplosion) {
+  Papa p({"Sofi", "Juan", "<b>Lu</b>😀"});
+  const std::vector<group::Player> group = group::Playing(p.h.app());
+  ASSERT_EQ(group.size(), 3u);
+  p.h.Tap("BigButton");
+  p.ToRound();
+  p.Explode();
+  EXPECT_FALSE(p.active("Pregunta")) << "not over the clip";
+  p.ToFinalImage();
+
+  // The question in the remains' place; the verdict and the replay stay.
+  ASSERT_TRUE(p.active("Pregunta"));
+  EXPECT_TRUE(p.game().asking());
+  EXPECT_FALSE(p.active("Restos"));
+  EXPECT_TRUE(p.active("Veredicto"));
+  EXPECT_TRUE(p.active("Button2"));
+  const std::string verdict = p.h.Find("Veredicto").text();
+  EXPECT_EQ(NamesAsked(p), (std::vector<std::string>{"Sofi", "Juan", "<b>Lu</b>😀"}));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(p.h.Find("Nombre " + std::to_string(i + 1)).style(),
+              "btn papa-nombre " + group::ColorStyle(group[static_cast<size_t>(i)].color));
+  EXPECT_FALSE(p.active("Quien"));
+  EXPECT_EQ(p.game().blownOn, -1);
+
+  // The back key does what it does on this screen: nothing.
+  p.h.Press(pf::key::Escape);
+  p.h.Frame();
+  EXPECT_EQ(p.h.scene(), "La papa");
+  EXPECT_TRUE(p.active("Pregunta"));
+
+  // One tap names the player under the verdict, which stays word for word.
+  p.h.Tap("Nombre 3");
+  EXPECT_EQ(p.game().blownOn, 2);
+  EXPECT_FALSE(p.active("Pregunta"));
+  EXPECT_TRUE(p.active("Restos"));
+  ASSERT_TRUE(p.active("Quien"));
+  EXPECT_EQ(p.h.Find("Quien").text(), "Le explotó a <b>Lu</b>😀.");
+  EXPECT_EQ(p.h.Find("Quien").style(), "papa-quien " + group::ColorStyle(group[2].color));
+  EXPECT_EQ(p.h.Find("Veredicto").text(), verdict);
+  const float named = p.h.Find("Restos").width();
+  // Asked once: a late answer changes nothing.
+  p.h.Find("MainCamera").SendMessage("BlewUpOn", 0);
+  p.h.Find("MainCamera").SendMessage("Saltar");
+  EXPECT_EQ(p.game().blownOn, 2);
+  p.h.RunFor(1);
+  EXPECT_FALSE(p.active("Pregunta"));
+
+  // A new round clears it; the next explosion asks again, and "Saltar" names nobody.
+  p.Replay();
+  EXPECT_EQ(p.game().blownOn, -1);
+  EXPECT_FALSE(p.active("Quien"));
+  p.Explode();
+  p.ToFinalImage();
+  ASSERT_TRUE(p.active("Pregunta"));
+  EXPECT_GT(p.h.Find("Restos").width(), named) << "the remains whole again";
+  p.h.Tap("Saltar");
+  EXPECT_EQ(p.game().blownOn, -1);
+  EXPECT_FALSE(p.active("Pregunta"));
+  EXPECT_FALSE(p.active("Quien"));
+  EXPECT_TRUE(p.active("Restos"));
+
+  // The question never holds up play: "¡Otra vuelta!" while it is up starts the next round.
+  p.Replay();
+  p.Explode();
+  p.ToFinalImage();
+  ASSERT_TRUE(p.active("Pregunta"));
+  p.Replay();
+  EXPECT_FALSE(p.active("Pregunta"));
+  EXPECT_FALSE(p.game().asking());
+  EXPECT_EQ(p.h.Find("BigButton").text(), "¡Hecho!");
+  p.Explode();
+  p.ToFinalImage();
+  EXPECT_TRUE(p.active("Pregunta")) << "and that one asks too";
+}
+
+// From the fewest names to a full list: every name once, in the order they
+// sit, two to a row, and no empty row after them.
+TEST(LaPapa, TheQuestionShowsEveryNameInTheOrderTheySit) {
+  for (int count : {2, 7, 12}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Jugador " + std::to_string(count - i));
+    Papa p(names);
+    p.h.Tap("BigButton");
+    p.ToRound();
+    p.Explode();
+    p.ToFinalImage();
+    EXPECT_EQ(NamesAsked(p), names);
+    int rows = 0;
+    for (pf::Object* row : p.h.Find("Filas").children()) rows += row->activeSelf();
+    EXPECT_EQ(rows, (count + 1) / 2);
+    const std::string last = "Nombre " + std::to_string(count);
+    p.h.Tap(last);
+    EXPECT_EQ(p.game().blownOn, count - 1);
+    EXPECT_EQ(p.h.Find("Quien").text(), "Le explotó a " + names.back() + ".");
+  }
+}
+
+// Without a list (no names, or just one) the screen is what it always was,
+// frame for frame, for the same seed; with one, everything the game had
+// before the question is the same too, the random draws included.
+TEST(LaPapa, TheGroupsListChangesNothingButTheQuestion) {
+  struct Run {
+    std::vector<std::string> frames;  // per frame: every object but the question's and the remains
+    std::vector<std::string> result;  // per frame: the question's objects and the remains
+    bool asked = false;
+    int next = 0;  // the generator's next draw after the run
+  };
+  auto play = [](const std::vector<std::string>& group, uint64_t seed) {
+    Headless h(nullptr, seed);
+    for (const std::string& name : group) group::Add(h.app(), name);
+    h.app().LoadScene("La papa");
+    Run r;
+    size_t heard = 0;
+    auto frame = [&] {
+      h.Frame();
+      std::string line, result;
+      for (auto& o : h.app().scene().objects()) {
+        bool mine = false;
+        for (pf::Object* up = o.get(); up && !mine; up = up->parent())
+          mine = up->name() == "Pregunta" || up->name() == "Quien" || up->name() == "Restos";
+        pf::Vec3 at = o->localPosition();
+        (mine ? result : line) += o->name() + (o->activeInHierarchy() ? "+" : "-") + o->text() + "|" + o->sprite() +
+                                  "|" + o->style() + "|" + std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+                                  std::to_string(o->width()) + ";";
+      }
+      // The game's own sounds (a tapped name ticks, as every button does).
+      for (; heard < h.device.sounds.size(); ++heard)
+        if (const auto& [name, number] = h.device.sounds[heard]; name != "tick")
+          line += name + std::to_string(number) + ";";
+      line += std::to_string(h.device.vibrations.size());
+      r.frames.push_back(line);
+      r.result.push_back(result);
+      r.asked = r.asked || h.Find("Pregunta").activeInHierarchy();
+    };
+    auto until = [&](const char* shown) {
+      for (int i = 0; i < 1500 && !h.Find(shown).activeInHierarchy(); ++i) frame();
+      EXPECT_TRUE(h.Find(shown).activeInHierarchy()) << shown;
+    };
+    auto answer = [&](const char* button) {
+      for (int i = 0; i < 20; ++i) frame();
+      if (h.Find(button).activeInHierarchy()) h.Tap(button);
+      for (int i = 0; i < 40; ++i) frame();
+    };
+    frame();
+    h.Tap("BigButton");
+    until("Explodebutton");
+    h.Get<pf::Animator>("papa").SetFloat("RunMultiplier", 100 / 5.f);  // a 5 s fuse, burnt to the end
+    until("FinalImage");
+    answer("Nombre 2");
+    h.Tap("Button2");
+    until("Explodebutton");
+    h.Tap("BigButton");
+    h.Tap("Explodebutton");
+    until("FinalImage");
+    answer("Saltar");
+    h.Tap("Button2");
+    until("Explodebutton");
+    r.next = h.app().random().Range(0, 1 << 30);
+    return r;
+  };
+  for (uint64_t seed : {1, 9}) {
+    SCOPED_TRACE(seed);
+    const Run none = play({}, seed), one = play({"Sofi"}, seed), group = play({"Sofi", "Juan", "Lu"}, seed);
+    EXPECT_FALSE(none.asked);
+    EXPECT_TRUE(group.asked);
+    EXPECT_EQ(FirstDifference(one.frames, none.frames), "");
+    EXPECT_EQ(FirstDifference(one.result, none.result), "");
+    EXPECT_EQ(std::set(none.result.begin(), none.result.end()).size(), 2u)
+        << "the remains shown and hidden with the result, never moved";
+    EXPECT_EQ(FirstDifference(group.frames, none.frames), "");
+    EXPECT_NE(group.result, none.result);
+    EXPECT_EQ(group.next, none.next) << "no draw of its own";
+  }
 }

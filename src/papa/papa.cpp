@@ -40,6 +40,7 @@ void PapaController::Start() {
   papa->SetActive(true);
   driver().endGame = false;
   roundsCount = 0;
+  ClearAnswer();
 }
 
 void PapaController::Update() {
@@ -128,10 +129,65 @@ void PapaController::ExplodeButton() {
 void PapaController::FinishedGif() {
   FinalGif->SetActive(false);
   FinalImage->SetActive(true);
+  if (!askedThisRound_) Ask();
+}
+
+// ---- Whom it blew up on ---------------------------------------------------------
+
+void PapaController::Ask() {
+  askedThisRound_ = true;
+  asked = group::Playing(app());
+  if (asked.empty()) return;  // no list: the result as it always was
+  const int n = static_cast<int>(std::min(asked.size(), nameButtons.size()));
+  for (int i = 0; i < static_cast<int>(nameButtons.size()); ++i) {
+    pf::Object& b = *nameButtons[static_cast<size_t>(i)];
+    b.SetActive(i < n);
+    if (i >= n) continue;
+    b.SetText(asked[static_cast<size_t>(i)].name);
+    b.SetStyle("btn papa-nombre " + group::ColorStyle(asked[static_cast<size_t>(i)].color));
+  }
+  // A row holds two: one with neither shown goes, so that the list ends with the names.
+  for (int i = 0; i < static_cast<int>(nameButtons.size()); i += 2)
+    if (pf::Object* row = nameButtons[static_cast<size_t>(i)]->parent()) row->SetActive(i < n);
+  LayOutResult(*this, Result::Asking, n);
+  Restos->SetActive(false);
+  Pregunta->SetActive(true);
+  asking_ = true;
+}
+
+void PapaController::BlewUpOn(int index) {
+  if (!asking_) return;
+  if (index >= static_cast<int>(asked.size())) return;  // not a button of this question
+  asking_ = false;
+  blownOn = index < 0 ? -1 : index;
+  Pregunta->SetActive(false);
+  Restos->SetActive(true);
+  if (blownOn < 0) return;  // "Saltar": the result as it always was
+  const group::Player& who = asked[static_cast<size_t>(blownOn)];
+  Quien->SetText("Le explotó a " + who.name + ".");
+  Quien->SetStyle("papa-quien " + group::ColorStyle(who.color));
+  Quien->SetActive(true);
+  LayOutResult(*this, Result::Named);
+}
+
+void PapaController::ClearAnswer() {
+  if (blownOn >= 0) LayOutResult(*this, Result::Plain);  // only a name moved the remains
+  asking_ = askedThisRound_ = false;
+  blownOn = -1;
+  Pregunta->SetActive(false);
+  Quien->SetActive(false);
+  Restos->SetActive(true);
+}
+
+bool NameButton::Receive(std::string_view m, const pf::Arg&) {
+  if (m != "Elegir" || !controller) return false;
+  controller->SendMessage("BlewUpOn", index);
+  return true;
 }
 
 void PapaController::Button2() {
   FinalImage->SetActive(false);
+  ClearAnswer();  // a new round asks anew
   papa->SetLocalScale({90, 80, 0});
   PapaAnimatorController& d = driver();
   d.endGame = false;
@@ -176,12 +232,14 @@ void PapaController::BackButton() {
   app().LoadScene("Menu");
 }
 
-bool PapaController::Receive(std::string_view m, const pf::Arg&) {
+bool PapaController::Receive(std::string_view m, const pf::Arg& arg) {
   if (m == "BigButton") return BigButton(), true;
   if (m == "Button2") return Button2(), true;
   if (m == "ExplodeButton") return ExplodeButton(), true;
   if (m == "BackButton") return BackButton(), true;
   if (m == "FinishedGif") return FinishedGif(), true;
+  if (m == "Saltar") return BlewUpOn(-1), true;
+  if (const int* i = std::get_if<int>(&arg); m == "BlewUpOn" && i) return BlewUpOn(*i), true;
   return false;
 }
 

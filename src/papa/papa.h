@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "group/players.h"
 #include "platform/animator.h"
 #include "platform/app.h"
 
@@ -28,6 +29,18 @@ class PapaController : public pf::Component {
   pf::Object* LeftHand = nullptr;
   pf::Object* buttonText = nullptr;
   pf::Object* instructionsText = nullptr;
+  // With the group's list, on the result: "¿A quién le explotó?" in the
+  // remains' place (a button per name, in the order they sit, and "Saltar"),
+  // then the line that names whom.
+  pf::Object* Restos = nullptr;
+  pf::Object* Pregunta = nullptr;
+  std::vector<pf::Object*> nameButtons;  // group::kMaxPlayers of them
+  pf::Object* Quien = nullptr;
+  // Whom this explosion blew up on: an index into `asked`, the players as
+  // they sat when it was asked; -1 until a name is tapped, when skipped and
+  // with no list. BlewUpOn decides it; the next round clears it.
+  int blownOn = -1;
+  std::vector<group::Player> asked;
   float timePlaying = 0;
   bool gameStarted = false;
   bool gifActivated = false;
@@ -48,7 +61,12 @@ class PapaController : public pf::Component {
   void GameEnded();
   void Wait3Seconds();
   void initiateRetos();
-  bool Receive(std::string_view m, const pf::Arg&) override;
+  // The answer to "¿A quién le explotó?": a player's index in `asked`, or -1
+  // for "Saltar". Closes the question and names the player on the result; a
+  // count of each player's drinks would be kept from here.
+  void BlewUpOn(int index);
+  bool asking() const { return asking_; }
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
 
   std::vector<std::string>& Retos() { return app().state<PapaShared>().Retos; }
 
@@ -63,6 +81,10 @@ class PapaController : public pf::Component {
  private:
   class PapaAnimatorController& driver() const;
   void FuseSound();
+  void Ask();
+  void ClearAnswer();
+  bool asking_ = false;         // the question is up
+  bool askedThisRound_ = false;  // once per explosion
   bool burning_ = false;  // from the round's start to the explosion
   double nextBeat_ = 0;   // game time of the next beat
   float beatGap_ = 0, beatTarget_ = 0;
@@ -101,6 +123,19 @@ class GIF : public pf::Component {
   // clip is switched on already shows its own clip.
   void ShowFirstPicture();
 };
+
+// A name button of the question: tells the controller whose it is.
+class NameButton : public pf::Component {
+ public:
+  int index = 0;
+  pf::Object* controller = nullptr;
+  bool Receive(std::string_view m, const pf::Arg&) override;
+};
+
+// The result's layout: the remains whole; the question in their place, its
+// list as tall as `names` need; or the named line above smaller remains.
+enum class Result { Plain, Asking, Named };
+void LayOutResult(PapaController& game, Result how, int names = 0);
 
 // The 224 challenges, in content order.
 const std::vector<std::string>& RetosContent();

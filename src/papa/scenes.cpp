@@ -1,7 +1,9 @@
 // The scene "La papa": the bomb figure and its animations, the explosion
-// clip, the final image and the buttons.
+// clip, the final image (with the group's list, the question of whom it blew
+// up on) and the buttons.
 #include <cmath>
 
+#include "group/players.h"
 #include "papa/papa.h"
 #include "platform/ui.h"
 #include "ads/ads.h"
@@ -40,6 +42,14 @@ constexpr float kZoom = 1.6f, kZoomTime = 0.8f, kZoomBackTime = 0.6f;
 constexpr float kZoomX = -kZoom * 0.05f, kZoomY = 0.5f - kZoom * (kBodyY + kFuseBase + 0.56f);
 
 constexpr int kClipFrames = 16;  // drawn by the page (web/art.js)
+
+// The result, in design px inside "FinalImage": the remains whole, or smaller
+// under the line that names whom; the question in their place, its list of
+// names two to a row showing three rows (a part of the third when there are
+// more, so that it shows the list goes on).
+constexpr Rect kRestos{50, 0, 260, 260}, kRestosNamed{82, 58, 196, 196}, kQuien{8, 4, 344, 52};
+constexpr float kNamesTop = 64, kNamesW = 332, kNamesH = 186, kNamesMoreH = 170;
+constexpr float kNameH = 56, kNameGap = 8;
 
 // The caption under what is left of the bomb: a different jab each time.
 class Veredicto : public pf::Component {
@@ -107,6 +117,15 @@ Object& Part(pf::Scene& s, const char* name, Object& parent, float x, float y, f
   o.SetSprite(sprite);
   o.SetStyle(style);
   return o;
+}
+
+// The question's card, as tall as its list of names (`namesH`) needs; its
+// parts are placed from its top.
+void PlaceQuestion(Object& card, float namesH) {
+  PlaceWorld(card, {8, 4, 344, kNamesTop + namesH + 4});
+  if (Object* title = card.Find("PreguntaTitulo")) PlaceWorld(*title, {14, 4, 222, 56});
+  if (Object* skip = card.Find("Saltar")) PlaceWorld(*skip, {244, 4, 92, 56});
+  if (Object* names = card.Find("Nombres")) PlaceWorld(*names, {6, kNamesTop, kNamesW, namesH});
 }
 
 // ---- The fuse -----------------------------------------------------------------
@@ -429,11 +448,42 @@ void Build(pf::Scene& s) {
 
   // After the clip: what is left of the bomb, and the replay button.
   Object& final = Make(s, "FinalImage", nullptr, {0, 168, 360, 400}, pf::Kind::Panel);
-  Object& ash = Make(s, "Restos", &final, {50, 0, 260, 260}, pf::Kind::Sprite);
+  Object& ash = Make(s, "Restos", &final, kRestos, pf::Kind::Sprite);
   ash.SetSprite("papa:finalImage");
+  game.Restos = &ash;
   Text(s, "Veredicto", &final, {10, 258, 340, 64}, "", 60, "papa-veredicto").Add<Veredicto>();
   Button(s, "Button2", &final, {50, 326, 260, 66}, "¡Otra vuelta!", &camera, "Button2", "btn papa-otra", 66);
   game.FinalImage = &final;
+
+  // With the group's list: whom it blew up on, asked in the remains' place.
+  Object& ask = Make(s, "Pregunta", &final, {}, pf::Kind::Panel, "papa-pregunta");
+  ask.SetLabel("¿A quién le explotó?");
+  ask.SetActive(false);
+  game.Pregunta = &ask;
+  Text(s, "PreguntaTitulo", &ask, {}, "¿A quién le explotó?", 60, "papa-pregunta-titulo");
+  Button(s, "Saltar", &ask, {}, "Saltar", &camera, "Saltar", "btn ghost papa-saltar", 50);
+  Object& names = Make(s, "Nombres", &ask, {}, pf::Kind::Scroll, "papa-nombres");
+  names.SetLabel("Jugadores");
+  PlaceQuestion(ask, kNamesH);
+  Object& rows = Make(s, "Filas", &names, {0, 0, kNamesW, kNamesH}, pf::Kind::Panel);
+  rows.SetLayout(pf::Layout::Vertical, kNameGap * 3);  // canvas units
+  for (int i = 0; i < group::kMaxPlayers; i += 2) {
+    Object& row = Make(s, "Fila", &rows, {0, 0, kNamesW, kNameH}, pf::Kind::Panel);
+    for (int k : {i, i + 1}) {
+      const std::string name = "Nombre " + std::to_string(k + 1);
+      const float left = k % 2 ? kNamesW / 2 + kNameGap / 2 : kNameGap / 2;
+      Object& b = Button(s, name.c_str(), &row, {left, 0, kNamesW / 2 - kNameGap, kNameH}, "", nullptr, "Elegir",
+                         "btn papa-nombre", 48);
+      b.SetOnClick(&b, "Elegir");
+      auto& whose = b.Add<NameButton>();
+      whose.index = k;
+      whose.controller = &camera;
+      game.nameButtons.push_back(&b);
+    }
+  }
+  Object& who = Text(s, "Quien", &final, kQuien, "", 56, "papa-quien");
+  who.SetActive(false);
+  game.Quien = &who;
 
   game.instructionsText =
       &Text(s, "instructionsText", nullptr, {14, 68, 332, 96},
@@ -456,6 +506,11 @@ void Build(pf::Scene& s) {
 }
 
 }  // namespace
+
+void LayOutResult(PapaController& game, Result how, int names) {
+  PlaceWorld(*game.Restos, how == Result::Named ? kRestosNamed : kRestos);
+  if (how == Result::Asking) PlaceQuestion(*game.Pregunta, names > 6 ? kNamesMoreH : kNamesH);
+}
 
 void Register(pf::SceneTable& table) { table.Add("La papa", Build); }
 
