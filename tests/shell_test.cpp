@@ -196,3 +196,67 @@ TEST(Launch, AStoreThatCannotBeReadIsNeverWrittenOver) {
   h.Relaunch();
   EXPECT_EQ(store.values, stored);
 }
+
+TEST(Launch, TheGameForAdultsIsAskedUntilAPlayerSaysSoAndNeverMovesTheSchedule) {
+  // Said yes on the first launch: never again, and the rate-us launches
+  // are those of a phone that never saw the question.
+  pf::MemorySettings asked, never;
+  never.values["Mayor18"] = "1";
+  Headless h(&asked), plain(&never);
+  std::vector<int> shown, rated, ratedPlain;
+  for (int launch = 1; launch <= 9; ++launch) {
+    if (launch > 1) {
+      h.Relaunch(launch);
+      plain.Relaunch(launch);
+    }
+    for (Headless* x : {&h, &plain}) {
+      ASSERT_TRUE(x->RunUntilScene("Menu"));
+      x->Frame();
+    }
+    if (h.Find("AvisoEdad").activeSelf()) {
+      shown.push_back(launch);
+      if (launch == 2) h.Tap("AceptarEdad");  // the first time, the player left with "Salir"
+    }
+    EXPECT_FALSE(plain.Find("AvisoEdad").activeSelf());
+    for (auto [x, into] : {std::pair{&h, &rated}, std::pair{&plain, &ratedPlain}})
+      if (PopupShown(*x)) {
+        into->push_back(launch);
+        x->Tap("RateUsLater");
+      }
+    if (launch == 1) {
+      h.Tap("SalirEdad");
+      h.Frame();
+      EXPECT_TRUE(h.app().quit());
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2}));
+  EXPECT_EQ(rated, ratedPlain);
+  EXPECT_EQ(asked.values["LaunchCount"], never.values["LaunchCount"]);
+
+  // The back key on the question is "Salir".
+  pf::MemorySettings full;
+  full.failWrites = true;
+  Headless f(&full);
+  ASSERT_TRUE(f.RunUntilScene("Menu"));
+  f.Frame();
+  ASSERT_TRUE(f.Find("AvisoEdad").activeSelf());
+  f.Press(pf::key::Escape);
+  EXPECT_TRUE(f.app().quit());
+}
+
+TEST(Menu, TheLevelSwitchIsKeptAndSaysWhichIsOn) {
+  pf::MemorySettings store;
+  Headless h(&store);
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Frame();
+  EXPECT_EQ(h.Find("BotonNivel").text(), "🌶️ Picante");
+  h.Tap("BotonNivel");
+  EXPECT_EQ(h.Find("BotonNivel").text(), "😇 Tranqui");
+  EXPECT_EQ(store.values["Nivel"], "1");
+  h.Relaunch();
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Frame();
+  EXPECT_EQ(h.Find("BotonNivel").text(), "😇 Tranqui");
+  h.Tap("BotonNivel");
+  EXPECT_EQ(store.values["Nivel"], "0");
+}

@@ -78,6 +78,7 @@ for (let run = 0; run < runs; run++) {
     for (const target of ['Yo nunca', 'La papa']) {
       const b = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
       const context = await b.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+      await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
       if (soundOff) await context.addInitScript(() => localStorage.setItem('Sonido', '0'));
       const page = await context.newPage();
       const cdp = await context.newCDPSession(page);
@@ -110,6 +111,7 @@ for (let run = 0; run < runs; run++) {
 const first = [], later = [], leftover = [];
 for (let run = 0; run < runs; run++) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(base + '?nosw&adload=0&adfail=1');

@@ -49,6 +49,7 @@ const take = (page, fromOpening = false) => page.evaluate((fromOpening) => {
 const seen = {};
 for (let run = 0; run < runs; run++) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(base + '?nosw&adfail=1');

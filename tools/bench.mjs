@@ -21,6 +21,7 @@ if (!only) {
   const paints = [];
   for (let i = 0; i < 10; i++) {
     const context = await browser.newContext(phone);
+    await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
     const page = await context.newPage();
     await page.goto(base + '?nosw', { waitUntil: 'load' });
     await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
@@ -118,6 +119,7 @@ out.games = {};
 for (const [name, play] of Object.entries(games)) {
   if (only && only !== name) continue;
   const context = await browser.newContext(phone);
+  await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   if (name.endsWith('sound off')) await context.addInitScript(() => localStorage.setItem('Sonido', '0'));
   const page = await context.newPage();
   await page.goto(base + '?nosw&stats&adload=0.8&adfail=0');
@@ -161,6 +163,7 @@ if (!only || only === 'memory') {
   out.memory = {};
   for (const record of [false, true]) {
     const context = await browser.newContext(phone);
+    await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
     await context.addInitScript(() => { // the recorded video's size, as the page makes it
       const make = URL.createObjectURL;
       URL.createObjectURL = (b) => { window.__videoBytes = b.size; return make(b); };

@@ -27,6 +27,7 @@ try {
     for (const kind of ['install', 'iphone', 'update', 'copied']) {
       const context = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true,
         deviceScaleFactor: 2, userAgent: kind === 'iphone' ? IPHONE : undefined });
+      await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
       await context.grantPermissions(['clipboard-read', 'clipboard-write']);
       const page = await context.newPage();
       page.on('pageerror', (e) => console.log('pageerror:', e.message));

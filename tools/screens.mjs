@@ -16,6 +16,7 @@ const browser = await chromium.launch({
 
 async function session(size = { width, height }) {
   const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('pageerror:', e.message));
   await page.clock.install();

@@ -14,6 +14,7 @@ if (sizeStep) [w, h] = sizeStep.slice(5).split('x').map(Number);
 const page = await browser.newPage({ viewport: { width: w, height: h }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 page.on('console', (m) => { if (m.type() === 'error') console.log('console:', m.text()); });
 page.on('pageerror', (e) => console.log('pageerror:', e.message));
+await page.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
 await page.clock.install();
 await page.goto(base);
 await page.waitForFunction(() => window.__qp);

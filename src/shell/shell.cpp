@@ -4,6 +4,7 @@
 #include "ads/ads.h"
 #include "shell/config.h"
 #include "yonunca/lists.h"
+#include "group/level.h"
 #include "group/players.h"
 
 using pf::key::Escape;
@@ -44,9 +45,11 @@ void Introduccion::Update() {
 
 void SelectGame::Start() {
   gameObject().SendMessage("askBanner");
+  auto& store = app().settings();
   const size_t n = group::Load(app()).players.size();
   if (playersButton) playersButton->SetText(n ? "Jugadores · " + std::to_string(n) : "Jugadores");
-  auto& store = app().settings();
+  ShowLevel();
+  if (AvisoEdad && store.GetInt(group::kAdultKey) != 1) AvisoEdad->SetActive(true);
   if (store.GetInt("LaunchCount") == store.GetInt("DelayPopUpRate") && store.GetInt("AlreadyRatedUs") == 0) {
     RateUsPopUp->SetActive(true);
     store.SetInt("DelayPopUpRate", pf::SaturatingAdd(store.GetInt("DelayPopUpRate"), 2));
@@ -67,6 +70,24 @@ void SelectGame::StartGame(const char* scene) {
   app().LoadScene(scene);
   app().device().Vibrate(50);
   gameObject().SendMessage("CloseBanner");
+}
+
+void SelectGame::ShowLevel() {
+  if (!levelButton) return;
+  const bool tranqui = group::Tranqui(app());
+  levelButton->SetText(group::LevelCaption(tranqui));
+  levelButton->SetLabel(std::string(group::LevelCaption(tranqui)) +
+                        (tranqui ? ": nivel para cualquier grupo. Tocá para Picante" : ": nivel de siempre. Tocá para Tranqui"));
+}
+
+void SelectGame::CambiarNivel() {
+  group::SetTranqui(app(), !group::Tranqui(app()));  // a store that refuses keeps it for this run
+  ShowLevel();
+}
+
+void SelectGame::AceptarEdad() {
+  app().settings().SetInt(group::kAdultKey, 1);
+  AvisoEdad->SetActive(false);
 }
 
 void SelectGame::Jugadores() {
@@ -95,6 +116,8 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   if (m == "StartRuleta") return StartRuleta(), true;
   if (m == "StartQueSoy") return StartQueSoy(), true;
   if (m == "Jugadores") return Jugadores(), true;
+  if (m == "CambiarNivel") return CambiarNivel(), true;
+  if (m == "AceptarEdad") return AceptarEdad(), true;
   if (m == "Instagram") return Instagram(), true;
   if (m == "RateUs") return RateUs(), true;
   if (m == "RateUsLater") return RateUsLater(), true;
@@ -171,10 +194,12 @@ void BuildMenu(pf::Scene& s) {
     top += 82;
   }
   // The group's names, which every game uses: how many, at a glance.
-  Object& players = Button(s, "BotonJugadores", &root, {28, top + 4, 304, 56}, "Jugadores", &root, "Jugadores",
-                           "btn ghost players-entry");
-  Sprite(s, "Icono", &players, {14, 10, 36, 36}, "emoji:👥", "icon");
-  menu.playersButton = &players;
+  menu.playersButton = &Button(s, "BotonJugadores", &root, {28, top + 4, 172, 56}, "Jugadores", &root, "Jugadores",
+                               "btn ghost");
+  // The level of the night, for every game: a switch between the two.
+  menu.levelButton = &Button(s, "BotonNivel", &root, {208, top + 4, 124, 56}, "", &root, "CambiarNivel",
+                             "btn ghost level-switch");
+  menu.levelButton->SetFontSize(50);
   Object& social = Button(s, "Instagram", &root, {70, 604, 220, 56}, "Seguinos", &root, "Instagram", "btn social");
   Sprite(s, "Icono", &social, {14, 12, 32, 32}, "emoji:📸", "icon");
 
@@ -187,6 +212,19 @@ void BuildMenu(pf::Scene& s) {
   Label(s, "Texto", &card, {16, 110, 280, 64}, "Si la previa estuvo buena, regalanos cinco estrellas.", 48, "card-body");
   Button(s, "RateUs", &card, {24, 184, 264, 56}, "¡Dale, califico!", &root, "RateUs", "btn primary");
   Button(s, "RateUsLater", &card, {24, 252, 264, 56}, "Más tarde", &root, "RateUsLater", "btn ghost");
+
+  // Once, until a player says so: a game for adults.
+  Object& adults = Panel(s, "AvisoEdad", &root, {0, 0, 360, 720}, "overlay dialog");
+  adults.SetActive(false);
+  menu.AvisoEdad = &adults;
+  Object& notice = Panel(s, "Tarjeta", &adults, {24, 170, 312, 380}, "card");
+  Label(s, "Titulo", &notice, {16, 18, 280, 52}, "🔞 Solo para mayores", 64, "card-title fit");
+  Label(s, "Texto", &notice, {16, 70, 280, 84}, "Es un juego de previa con alcohol, para mayores de 18 años.", 50,
+        "card-body");
+  Label(s, "Cuidado", &notice, {16, 158, 280, 72}, "Tomá agua entre ronda y ronda, y el que maneja no toma.", 50,
+        "card-body care");
+  Button(s, "AceptarEdad", &notice, {24, 240, 264, 56}, "Tengo 18 o más", &root, "AceptarEdad", "btn primary");
+  Button(s, "SalirEdad", &notice, {24, 308, 264, 56}, "Salir", &root, "BackButton", "btn ghost");
 }
 
 void Register(pf::SceneTable& table) {

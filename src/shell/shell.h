@@ -21,6 +21,8 @@ class SelectGame : public pf::Component {
  public:
   pf::Object* RateUsPopUp = nullptr;
   pf::Object* playersButton = nullptr;  // "Jugadores", with how many are in the list
+  pf::Object* levelButton = nullptr;    // the night's level: Picante or Tranqui
+  pf::Object* AvisoEdad = nullptr;      // a game for adults: shown until a player says they are
   std::string storeURL;
   std::string socialURL;
 
@@ -33,6 +35,8 @@ class SelectGame : public pf::Component {
   void StartRuleta() { StartGame("Ruleta intro"); }
   void StartQueSoy() { StartGame("Que soy intro"); }
   void Jugadores();
+  void CambiarNivel();
+  void AceptarEdad();
   void Instagram();
   void RateUs();
   void RateUsLater();
@@ -40,6 +44,7 @@ class SelectGame : public pf::Component {
 
  private:
   void StartGame(const char* scene);
+  void ShowLevel();
 };
 
 // The menu's sound switch: a toggle button that shows whether the game may

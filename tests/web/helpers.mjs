@@ -18,9 +18,18 @@ export const button = (page, name) => page.getByRole('button', { name, exact: tr
 
 export async function run(page, ms) { await page.clock.runFor(ms); }
 
+// Waits out the splash; a first launch says yes to the game for adults.
 export async function toMenu(page) {
   await run(page, 5300);
   assert.equal(await scene(page), 'Menu');
+  await acceptAdults(page);
+}
+
+export async function acceptAdults(page) {
+  if (await obj(page, 'AvisoEdad').isVisible()) {
+    await button(page, 'Tengo 18 o más').click();
+    await run(page, 50);
+  }
 }
 
 export async function until(page, predicate, { step = 100, max = 20000 } = {}) {
@@ -65,8 +74,7 @@ export async function playsOffline(context, base) {
   await page.clock.install();
   await page.reload();
   await page.waitForFunction(() => window.__qp);
-  await run(page, 5300);
-  assert.equal(await scene(page), 'Menu');
+  await toMenu(page);
   await dismissRateUs(page);
   for (const [name, first] of games) {
     await button(page, name).click();

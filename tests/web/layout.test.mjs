@@ -94,7 +94,10 @@ export function problemsOnScreen() {
     const scrolls = !!el.parentElement.closest('.k7');
     if (b.left < c.left - 1 || b.right > c.right + 1 || (!scrolls && (b.top < c.top - 1 || b.bottom > c.bottom + 1)))
       out.push(`tap target ${name(el)} is cut off`);
-    if (w < 43.95 || h < 43.95) out.push(`tap target ${name(el)} is ${w.toFixed(1)} × ${h.toFixed(1)} px`);
+    // In a list, its own size counts: the rest of it is a scroll away.
+    const [tw, th] = scrolls ? [b.width, b.height] : [w, h];
+    if (tw < 43.95 || th < 43.95) out.push(`tap target ${name(el)} is ${tw.toFixed(1)} × ${th.toFixed(1)} px`);
+    else if (scrolls && (w < 1 || h < 1)) { /* out of sight in its list */ }
     else if (!onTop(el, (Math.max(b.left, c.left) + Math.min(b.right, c.right)) / 2, (Math.max(b.top, c.top) + Math.min(b.bottom, c.bottom)) / 2))
       out.push(`tap target ${name(el)} is covered`);
     // A control as big as the screen (a backdrop that takes taps) has no edge to keep.

@@ -51,6 +51,8 @@ export async function walk(context, base, visit, { longRound = false } = {}) {
 
   await run(page, 300);
   await at('splash');
+  await run(page, 5000);
+  await at('menu-adults'); // a first launch: the game is for adults
   // The rate-us pop-up: the launch that reaches the counter's mark.
   await page.evaluate(() => { localStorage.setItem('LaunchCount', '2'); localStorage.setItem('DelayPopUpRate', '3'); });
   await page.goto(page.url());

@@ -104,10 +104,12 @@ export class Page {
   // The next two frames: what a new screen sets up in its first frame is drawn.
   frames() { return this.js(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))); }
 
-  // Waits out the splash; sets aside the rate-us pop-up of a third launch.
+  // Waits out the splash; says yes to the game for adults of a first
+  // launch, and sets aside the rate-us pop-up of a third.
   async toMenu() {
     await this.untilScene('Menu', 9000);
     await this.frames();
+    if (await this.shown('AvisoEdad')) await this.click('Tengo 18 o más');
     if (await this.shown('RateUsPopUp')) await this.click('Más tarde');
   }
 
