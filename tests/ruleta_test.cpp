@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "group/players.h"
 #include "headless/headless.h"
 #include "ruleta/ruleta.h"
 
@@ -76,6 +77,14 @@ void PrintTo(const Forfeit& f, std::ostream* os) { *os << f.sprite << " | " << f
 Forfeit SlotForfeit(Headless& h, int k) {
   auto& p = h.Get<Prendas>("MainCamera");
   return {p.Items[k]->sprite(), p.iString[k], p.Items[k]->color()};
+}
+
+// Spins (already tapped) until the result shows.
+void ToResult(Headless& h) {
+  for (int steps = 0; !Panel(h).activeSelf(); ++steps) {
+    ASSERT_LT(steps, 300);
+    Step(h);
+  }
 }
 
 // Records the slot names the pointer sends to the panel.
@@ -398,4 +407,94 @@ TEST(Ruleta, NamesAndIndexesOutsideTheWheelChangeNothing) {
   for (int bad : {-1, 8, 1000}) h.Find("MainCamera").SendMessage("RandomItem", bad);
   h.Find("MainCamera").SendMessage("RandomItem", std::string("3"));
   EXPECT_EQ(p.iString, slots);
+}
+
+TEST(Ruleta, TheTurnGoesRoundTheGroupOneResultEach) {
+  Headless h(nullptr, 77);
+  for (const char* n : {"Ana", "<b>Lu</b>😀", "WWWWWWWWWWWWWWWW"}) group::Add(h.app(), n);
+  const std::vector<group::Player> players = group::Playing(h.app());
+  ASSERT_EQ(players.size(), 3u);
+  ToGame(h);
+  pf::Object &turn = h.Find("Turno"), &name = h.Find("Jugador");
+  EXPECT_FALSE(h.Find("Titulo").activeSelf()) << "the turn takes the title's place";
+  EXPECT_TRUE(turn.activeSelf());
+
+  // The result card, top to bottom: nothing overlaps and all of it is inside.
+  auto top = [](const pf::Object& o) { return o.position().y + o.height() / 2; };
+  auto bottom = [](const pf::Object& o) { return o.position().y - o.height() / 2; };
+  const pf::Object& card = h.Find("Tarjeta");
+  float above = top(card);
+  for (const char* part : {"Encabezado", "item", "Jugador", "prenda", "BContinuar"}) {
+    const pf::Object& o = h.Find(part);
+    EXPECT_LE(top(o), above) << part;
+    above = bottom(o);
+  }
+  EXPECT_GE(above, bottom(card));
+
+  // Seven results: round the table twice and on to the first again. A spin
+  // restarted while turning is no result; a stop on the line between two
+  // slots (both report) is one.
+  for (int round = 0; round < 7; ++round) {
+    SCOPED_TRACE(round);
+    const group::Player& p = players[round % 3];
+    const std::string colour = group::ColorStyle(p.color);
+    EXPECT_EQ(turn.text(), "Le toca a " + p.name);
+    EXPECT_NE(turn.style().find(colour), std::string::npos) << turn.style();
+    h.Tap("Spin");
+    if (round == 1) {
+      for (int i = 0; i < 20; ++i) Step(h);
+      h.Tap("Spin");
+    }
+    h.CloseAdvert();  // the eighth spin puts one up
+    if (round == 2) {
+      h.Find("Rueda").SetLocalEuler({0, 0, 157.5f});
+      Wheel(h).multiplier = 0;
+    }
+    ToResult(h);
+    for (int i = 0; i < 10; ++i) Step(h);
+    EXPECT_TRUE(name.activeInHierarchy());
+    EXPECT_EQ(name.text(), p.name);
+    EXPECT_NE(name.style().find(colour), std::string::npos) << name.style();
+    EXPECT_EQ(turn.text(), "Le toca a " + p.name) << "the next turn shows once the result is closed";
+    h.Tap("BContinuar");
+  }
+  EXPECT_EQ(turn.text(), "Le toca a " + players[1].name);
+
+  // A result left with the back key counts too; a new visit goes on from the
+  // player after it.
+  h.Tap("Spin");
+  ToResult(h);
+  EXPECT_EQ(name.text(), players[1].name);
+  h.Press(pf::key::Escape);
+  EXPECT_EQ(h.scene(), "Menu");
+  h.Frame();
+  ToGame(h);
+  EXPECT_EQ(h.Find("Turno").text(), "Le toca a " + players[2].name);
+}
+
+TEST(Ruleta, WithoutAGroupNothingIsNamedAndTheDrawsAreTheSame) {
+  // What a seed gives: the eight slots at the start, then each result and
+  // where the wheel rests, over ten spins.
+  auto play = [](const std::vector<const char*>& names, bool named) {
+    Headless h(nullptr, 4242);
+    for (const char* n : names) group::Add(h.app(), n);
+    std::vector<std::string> seen;
+    ToGame(h);
+    EXPECT_EQ(h.Find("Titulo").activeSelf(), !named);
+    EXPECT_EQ(h.Find("Turno").activeSelf(), named);
+    for (int k = 0; k < 8; ++k) seen.push_back(SlotForfeit(h, k).text);
+    for (int round = 0; round < 10; ++round) {
+      h.Tap("Spin");
+      h.CloseAdvert();
+      ToResult(h);
+      EXPECT_EQ(h.Find("Jugador").activeInHierarchy(), named);
+      seen.push_back(h.Find("prenda").text() + " @ " + std::to_string(Angle(h)));
+      h.Tap("BContinuar");
+      seen.push_back(SlotForfeit(h, h.Get<EndCanvas>("endCanvas").selected()).text);
+    }
+    return seen;
+  };
+  const auto alone = play({}, false);
+  EXPECT_EQ(play({"Ana"}, false), alone) << "one name is no group";
+  EXPECT_EQ(play({"Ana", "Beto", "Caro"}, true), alone) << "naming the players draws nothing";
 }

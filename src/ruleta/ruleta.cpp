@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/ui.h"
+
 namespace ruleta {
 
 using pf::key::Escape;
@@ -122,12 +124,60 @@ void EndCanvas::WritePrenda(const std::string& prendaText) {
   prenda->SetText(prendas->iString[index]);
   item->SetSprite(slot.sprite());
   item->SetColor(slot.color());
+  // One player per stop, however many slots the pointer reports in it.
+  if (turn && _spinner && named_ != _spinner->stops()) {
+    named_ = _spinner->stops();
+    turn->SendMessage("TurnResult");
+  }
 }
 
 void EndCanvas::BContinuar() {
   _spinner->isStoped = true;
   gameObject().SetActive(false);
   MainCamera->SendMessage("RandomItem", itemSelected);
+  if (turn) turn->SendMessage("TurnNext");
+}
+
+// ---- Whose turn -------------------------------------------------------------
+
+void Turn::Start() {
+  players_ = group::Playing(app());
+  if (players_.empty()) return;
+  title->SetActive(false);
+  label->SetActive(true);
+  // The card grows by the name's line, which sits between the icon and the text.
+  using pf::ui::Place;
+  Place(*card, {24, 108, 312, 464});
+  card->SetStyle(card->style() + " named");
+  Place(*heading, {16, 18, 280, 44});
+  Place(*item, {100, 70, 112, 112});
+  Place(*name, {4, 188, 304, 44});
+  Place(*prenda, {14, 234, 284, 146});
+  Place(*button, {36, 390, 240, 56});
+  name->SetActive(true);
+  Next();
+}
+
+void Turn::Result() {
+  if (players_.empty()) return;
+  int& next = app().state<TurnShared>().next;
+  const group::Player& p = players_[next % players_.size()];
+  name->SetText(p.name);
+  name->SetStyle("prenda-jugador fit announce " + group::ColorStyle(p.color));
+  next = static_cast<int>((next % players_.size() + 1) % players_.size());
+}
+
+void Turn::Next() {
+  if (players_.empty()) return;
+  const group::Player& p = players_[app().state<TurnShared>().next % players_.size()];
+  label->SetText("Le toca a " + p.name);
+  label->SetStyle("turno fit announce " + group::ColorStyle(p.color));
+}
+
+bool Turn::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "TurnResult") return Result(), true;
+  if (m == "TurnNext") return Next(), true;
+  return false;
 }
 
 bool EndCanvas::Receive(std::string_view m, const pf::Arg& arg) {

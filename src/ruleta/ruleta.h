@@ -1,11 +1,13 @@
 // Ruleta: a wheel of eight forfeits. The intro screen, the wheel and its
-// spin, the forfeit generator, the pointer and the result panel.
+// spin, the forfeit generator, the pointer, the result panel and, with the
+// players' list, whose turn it is.
 #pragma once
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "group/players.h"
 #include "platform/app.h"
 
 namespace ruleta {
@@ -89,6 +91,34 @@ class Needle : public pf::Component {
   long answerStep_ = -1;    // the physics step in which it was answered
 };
 
+// Whose turn it is, with the players' list: "Le toca a ..." above the wheel
+// in the title's place, and the player's name above the text of each result.
+// The next player's turn begins with each result, and is shown when the
+// panel closes. Without a list (fewer than two names) it shows nothing.
+class Turn : public pf::Component {
+ public:
+  pf::Object* title = nullptr;  // gives its place to the turn
+  pf::Object* label = nullptr;  // "Le toca a ..."
+  // The result card and what it holds, laid out again to make room for the name.
+  pf::Object *card = nullptr, *heading = nullptr, *item = nullptr, *name = nullptr, *prenda = nullptr,
+             *button = nullptr;
+
+  void Start() override;
+  // A result shows: it is named after the player whose turn it was.
+  void Result();
+  // The result is closed: the next player's turn shows.
+  void Next();
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  std::vector<group::Player> players_;  // as the screen opened
+};
+
+// Class-wide, so that a new visit goes on from the player after the last result.
+struct TurnShared {
+  int next = 0;  // index in the list, taken modulo its length
+};
+
 // The result panel: the forfeit of the slot under the pointer.
 class EndCanvas : public pf::Component {
  public:
@@ -96,6 +126,7 @@ class EndCanvas : public pf::Component {
   pf::Object* prenda = nullptr;      // the text
   pf::Object* MainCamera = nullptr;  // carries Prendas
   pf::Object* item = nullptr;        // the icon
+  pf::Object* turn = nullptr;        // carries Turn
 
   void WritePrenda(const std::string& prendaText);
   void BContinuar();
@@ -104,6 +135,7 @@ class EndCanvas : public pf::Component {
 
  private:
   int itemSelected = 0;
+  int named_ = 0;  // the last stop a player was named for
 };
 
 // The texts of the kinds that pick from a list, in content order.

@@ -44,7 +44,11 @@ void BuildGame(pf::Scene& s) {
   s.background = kBackground;
   // Space is this screen's key (it restarts a spin): it never presses a button here.
   Object& root = Panel(s, "Ruleta", nullptr, {0, 0, 360, 720}, "screen ruleta space-key");
-  Label(s, "Titulo", &root, {10, 10, 340, 50}, "Ruleta", 96, "title");
+  auto& turn = root.Add<Turn>();
+  turn.title = &Label(s, "Titulo", &root, {10, 10, 340, 50}, "Ruleta", 96, "title");
+  // With the players' list, whose turn it is takes the title's place.
+  turn.label = &Label(s, "Turno", &root, {10, 6, 340, 54}, "", 84, "turno fit announce");
+  turn.label->SetActive(false);
 
   // The wheel: eight wedges, slot k centred k × 45° clockwise from the top.
   Object& wheel = Panel(s, "Rueda", &root, {(360 - kWheel) / 2, 84, kWheel, kWheel}, "wheel");
@@ -124,10 +128,15 @@ void BuildGame(pf::Scene& s) {
   panel.SetActive(false);
   auto& end = panel.Add<EndCanvas>();
   Object& card = Panel(s, "Tarjeta", &panel, {24, 130, 312, 420}, "card prenda-card");
-  Label(s, "Encabezado", &card, {16, 18, 280, 44}, "¡Te tocó!", 84, "card-title");
-  end.item = &Sprite(s, "item", &card, {100, 70, 112, 112}, "", "prenda-icon");
-  end.prenda = &Label(s, "prenda", &card, {14, 190, 284, 146}, "", 58, "prenda-text fit");
-  Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
+  turn.card = &card;
+  turn.heading = &Label(s, "Encabezado", &card, {16, 18, 280, 44}, "¡Te tocó!", 84, "card-title");
+  end.item = turn.item = &Sprite(s, "item", &card, {100, 70, 112, 112}, "", "prenda-icon");
+  // The player's name, with the list (Turn makes room for it); said before the forfeit.
+  turn.name = &Label(s, "Jugador", &card, {4, 188, 304, 44}, "", 66, "prenda-jugador fit announce");
+  turn.name->SetActive(false);
+  end.prenda = turn.prenda = &Label(s, "prenda", &card, {14, 190, 284, 146}, "", 58, "prenda-text fit announce");
+  turn.button = &Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
+  end.turn = &root;
   end._spinner = &spinner;
   end.MainCamera = &camera;
   pointer.endCanvas = &panel;
