@@ -91,8 +91,12 @@ export function problemsOnScreen() {
     const b = el.getBoundingClientRect(), c = clipOf(el);
     const w = Math.min(b.right, c.right) - Math.max(b.left, c.left), h = Math.min(b.bottom, c.bottom) - Math.max(b.top, c.top);
     // Cut off by a box around it (a list may scroll it out of sight up or down).
-    const scrolls = !!el.parentElement.closest('.k7');
-    if (b.left < c.left - 1 || b.right > c.right + 1 || (!scrolls && (b.top < c.top - 1 || b.bottom > c.bottom + 1)))
+    const list = el.parentElement.closest('.k7'), scrolls = !!list;
+    if (list) { // across the list, in its own frame (the page may be turned)
+      let x = 0;
+      for (let e = el; e && e !== list; e = e.offsetParent) x += e.offsetLeft;
+      if (x < -1 || x + el.offsetWidth > list.clientWidth + 1) out.push(`tap target ${name(el)} is cut off`);
+    } else if (b.left < c.left - 1 || b.right > c.right + 1 || b.top < c.top - 1 || b.bottom > c.bottom + 1)
       out.push(`tap target ${name(el)} is cut off`);
     // In a list, its own size counts: the rest of it is a scroll away.
     const [tw, th] = scrolls ? [b.width, b.height] : [w, h];
