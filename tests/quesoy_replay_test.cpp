@@ -247,12 +247,22 @@ TEST(QueSoyReplay, RecordedRoundWaitsForTheCameraAndHandsOverTheTimings) {
   EXPECT_NEAR(countdown, 120, 2);
   EXPECT_FALSE(g.h.Find("EsperandoCamara").activeInHierarchy());
   EXPECT_EQ(g.h.device.requests.back(), "record-start");
-  EXPECT_EQ(g.camera(), Camera::Recording);
+  // The group sees "Grabando" once the page says it records, not before.
+  pf::Object& mark = g.h.Find("MarcaGrabando");
+  g.Frames(1);
+  EXPECT_FALSE(mark.activeInHierarchy());
+  g.camera() = Camera::Recording;
+  g.Frames(1);
+  ASSERT_TRUE(mark.activeInHierarchy());
+  EXPECT_EQ(mark.parent(), &g.h.Find("Contenido"));  // turned with the word, for the group
   g.Answer(true);
   g.Answer(false);
+  EXPECT_TRUE(mark.activeInHierarchy());
   g.TimeOut();
   ASSERT_EQ(g.h.device.requests.back(), "record-stop");
   EXPECT_EQ(g.camera(), Camera::Saving);
+  g.Frames(1);
+  EXPECT_FALSE(mark.activeInHierarchy());
 
   // The round's length, then each word: shown, answered, how, the word.
   std::istringstream text(g.h.device.requestTexts.back());
@@ -325,4 +335,139 @@ TEST(QueSoyReplay, WithoutTheCameraTheRoundPlaysAsUnrecordedAndTheIntroSaysWhy) 
     EXPECT_EQ(std::count(req.begin(), req.end(), "camera-open"), why == Camera::Unsupported ? 0 : 1);
     EXPECT_EQ(std::count(req.begin(), req.end(), "record-start"), 0);
   }
+}
+
+TEST(QueSoyReplay, NoMarkAndTheCameraLetGoWhenThePageDoesNotRecord) {
+  for (bool refuses : {true, false}) {  // the recorder would not start; the page never answered
+    SCOPED_TRACE(refuses);
+    Game g(true);
+    g.Reading(100, 0, 0);
+    g.Frames(2);
+    g.camera() = Camera::Ready;
+    g.ToPlay();
+    ASSERT_EQ(g.h.device.requests.back(), "record-start");
+    if (refuses) g.camera() = Camera::Off;
+    g.Frames(5);
+    EXPECT_FALSE(g.h.Find("MarcaGrabando").activeInHierarchy());
+    g.TimeOut();
+    std::vector<std::string> asked;  // of the recorder, since play began
+    for (const std::string& r : g.h.device.requests)
+      if (r.rfind("record-", 0) == 0) asked.push_back(r);
+    const std::vector<std::string> want =
+        refuses ? std::vector<std::string>{"record-start"} : std::vector<std::string>{"record-start", "record-drop"};
+    EXPECT_EQ(asked, want);  // nothing left open
+    EXPECT_EQ(g.camera(), Camera::Off);
+    g.Frames(1);
+    EXPECT_FALSE(g.h.Find("VerRepeticion").activeInHierarchy());
+  }
+}
+
+namespace {
+
+// The category screen, with the switch as stored and what the page already
+// knows of the camera; the test answers for the page.
+struct Intro {
+  Headless h;
+  explicit Intro(const char* stored = nullptr, Camera known = Camera::Off) {
+    if (stored) h.store().SetString(quesoy::kRecordKey, stored);
+    h.cameraAnswer.reset();
+    h.app().input().camera = known;
+    h.app().LoadScene("Que soy intro");
+    h.Frame();
+    h.Frame();
+  }
+  Camera& camera() { return h.app().input().camera; }
+  bool on() { return h.Find("Grabando").activeSelf(); }
+  std::string note() { return h.Find("GrabarNota").text(); }
+  bool warns() { return h.Find("GrabarNota").style().find("qs-why") != std::string::npos; }
+  int asked() {
+    const auto& r = h.device.requests;
+    return static_cast<int>(std::count(r.begin(), r.end(), "camera-check"));
+  }
+};
+
+bool Says(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(QueSoyReplay, SwitchingOnAsksForTheCameraOnTheIntroAndSaysWhyItWentOff) {
+  struct Case {
+    Camera answer;
+    bool staysOn;
+    const char* says;
+  };
+  const Case cases[] = {{Camera::Ready, true, "micrófono"},
+                        {Camera::Refused, false, "No diste permiso para la cámara"},
+                        {Camera::Missing, false, "no tiene cámara de adelante"},
+                        {Camera::Unsupported, false, "navegador no sabe grabar"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    Intro i;
+    EXPECT_TRUE(Says(i.note(), "Usa la cámara y el micrófono"));
+    EXPECT_TRUE(Says(i.note(), "El video queda en este celu"));
+    i.h.Tap("GrabarRonda");  // asked in the tap, where the browser may ask the players
+    EXPECT_EQ(i.h.device.requests, std::vector<std::string>{"camera-check"});
+    EXPECT_TRUE(i.on());
+    i.h.RunFor(1);  // the players think it over
+    EXPECT_EQ(i.asked(), 1);
+    EXPECT_TRUE(Says(i.note(), "Esperando el permiso"));
+    i.camera() = c.answer;
+    i.h.Frame();
+    EXPECT_EQ(i.on(), c.staysOn);
+    EXPECT_EQ(i.h.store().GetInt(quesoy::kRecordKey), c.staysOn ? 1 : 0);
+    EXPECT_TRUE(Says(i.note(), c.says)) << i.note();
+    EXPECT_EQ(i.warns(), !c.staysOn);
+    if (c.staysOn) {
+      EXPECT_EQ(i.camera(), Camera::Off);  // the page let it go: nothing open until the round
+    }
+    // Tapped again: asked again (it may be allowed now), except where it cannot record at all.
+    i.h.Tap("GrabarRonda");
+    i.h.Frame();
+    EXPECT_EQ(i.asked(), c.staysOn || c.answer == Camera::Unsupported ? 1 : 2);
+    EXPECT_EQ(i.on(), !c.staysOn && c.answer != Camera::Unsupported);
+  }
+
+  // Turned off again while the browser asks: the answer no longer counts.
+  Intro i;
+  i.h.Tap("GrabarRonda");
+  i.h.Frame();
+  i.h.Tap("GrabarRonda");
+  EXPECT_EQ(i.h.device.requests, (std::vector<std::string>{"camera-check", "record-drop"}));
+  EXPECT_FALSE(i.on());
+  EXPECT_EQ(i.camera(), Camera::Off);
+  EXPECT_FALSE(i.warns());
+}
+
+TEST(QueSoyReplay, AStoredSwitchTurnsOffOnTheIntroWhenThePageKnowsTheCameraCannot) {
+  struct Case {
+    const char* stored;  // as this or an older build wrote it
+    Camera known;        // a browser that cannot record, a camera refused before, or nothing
+    bool on;
+    const char* says;
+  };
+  const Case cases[] = {{"1", Camera::Off, true, "Usa la cámara"},
+                        {"1", Camera::Unsupported, false, "navegador no sabe grabar"},
+                        {"1", Camera::Refused, false, "No diste permiso"},
+                        {"1", Camera::Missing, false, "cámara de adelante"},
+                        {"0", Camera::Refused, false, "Usa la cámara"},
+                        {"2", Camera::Off, false, "Usa la cámara"},
+                        {nullptr, Camera::Unsupported, false, "Usa la cámara"},
+                        {"1", Camera::Replay, true, "Usa la cámara"}};  // what a round left: let go by the page
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored ? c.stored : "-") + " " + std::to_string(static_cast<int>(c.known)));
+    Intro i(c.stored, c.known);
+    EXPECT_EQ(i.on(), c.on);
+    EXPECT_TRUE(Says(i.note(), c.says)) << i.note();
+    EXPECT_EQ(i.asked(), 0);  // nothing opens by itself
+    if (!c.on && c.stored && std::string(c.stored) == "1") {
+      EXPECT_EQ(i.h.store().GetString(quesoy::kRecordKey), "0");
+    }
+  }
+  // The page finds a refusal after the screen opened (the browser remembers one).
+  Intro i("1");
+  ASSERT_TRUE(i.on());
+  i.camera() = Camera::Refused;
+  i.h.Frame();
+  EXPECT_FALSE(i.on());
+  EXPECT_TRUE(Says(i.note(), "No diste permiso")) << i.note();
 }

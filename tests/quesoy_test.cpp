@@ -88,6 +88,39 @@ TEST(QueSoy, OnlyASidewaysHoldStartsTheRoundTurnedForTheSideDown) {
   }
 }
 
+TEST(QueSoy, TheWordFollowsTheEdgeDownUntilPlayBegins) {
+  Game g;
+  auto rotation = [&] { return g.h.Find("InGamePanel").worldRotationZ(); };
+  g.Reading(100, 0, 0);
+  g.h.Frame();
+  ASSERT_TRUE(g.tilt().inGame);
+  EXPECT_EQ(rotation(), 0);
+  int frames = 1;
+  auto countdown = [&](int n) {
+    for (int i = 0; i < n && !g.tilt().activateGyroscope; ++i) g.h.Frame(), ++frames;
+  };
+  countdown(30);
+  // Turned over on the forehead (or the screen turned by the browser): the
+  // word turns with it; upright or flat in between keeps the last way.
+  const std::pair<float, float> holds[] = {{-100, 180}, {0, 180}, {-60, 180}, {95, 0}, {-105, 180}};
+  for (auto [x, turned] : holds) {
+    g.Reading(x, x ? 0 : -100, 0);
+    countdown(10);
+    EXPECT_EQ(rotation(), turned) << x;
+  }
+  countdown(600);
+  Game plain;  // the countdown takes as long as ever
+  plain.Reading(100, 0, 0);
+  int plainFrames = 0;
+  for (; plainFrames < 600 && !plain.tilt().activateGyroscope; ++plainFrames) plain.h.Frame();
+  EXPECT_EQ(frames, plainFrames);
+  ASSERT_TRUE(g.tilt().activateGyroscope);
+  g.Reading(95, 0, 0);  // in play the word stays as it started
+  g.Frames(3);
+  EXPECT_EQ(rotation(), 180);
+  EXPECT_EQ(g.words().acertadas + g.words().pasadas, 0);
+}
+
 TEST(QueSoy, AnswerBandsAndTheLevelBand) {
   enum Outcome { None, Guessed, Passed };
   struct Case {

@@ -56,8 +56,8 @@ class Input {
   Motion motion = Motion::Unknown;
 
   // The front camera, for a round recorded on the phone. The game asks the
-  // host to open it (Opening) and to record (Recording, then Saving); the
-  // host answers Ready, Replay (a video to watch) or why it cannot.
+  // host to open it (Opening), to record and to stop (Saving); the host
+  // answers Ready, Recording, Replay (a video to watch) or why it cannot.
   enum class Camera : uint8_t { Off, Opening, Ready, Recording, Saving, Replay, Refused, Missing, Unsupported };
   Camera camera = Camera::Off;
 

@@ -129,8 +129,32 @@ float WordFontSize(const std::string& word, float width, float height) {
 
 // ---- Category screen --------------------------------------------------------
 
+namespace {
+
+// Why the front camera cannot record a round, for the players; nullptr if it may.
+const char* CameraWhy(pf::Input::Camera c) {
+  using C = pf::Input::Camera;
+  if (c == C::Refused) return "No diste permiso para la cámara: habilitala en el navegador.";
+  if (c == C::Missing) return "Este celu no tiene cámara de adelante o está ocupada.";
+  if (c == C::Unsupported) return "Este navegador no sabe grabar video.";
+  return nullptr;
+}
+
+}  // namespace
+
+void QSIntro::Start() {
+  // What the last screen left: a camera it could not get stays known; an
+  // open or recording one the page has let go of with that screen.
+  using C = pf::Input::Camera;
+  auto& camera = app().input().camera;
+  if (camera != C::Refused && camera != C::Missing && camera != C::Unsupported) camera = C::Off;
+  ShowSwitch();
+  Note(kRecordNote);
+}
+
 void QSIntro::Update() {
   if (app().input().GetKeyDown(Escape)) BackButton();
+  WatchCamera();
 }
 
 void QSIntro::ComenzarButton() {
@@ -139,13 +163,59 @@ void QSIntro::ComenzarButton() {
 }
 
 void QSIntro::GrabarRonda() {
-  pf::Settings& store = app().settings();
-  store.SetInt(kRecordKey, store.GetInt(kRecordKey) == 1 ? 0 : 1);  // kept in memory if the store refuses
+  using C = pf::Input::Camera;
+  auto& camera = app().input().camera;
+  if (app().settings().GetInt(kRecordKey) == 1 || camera == C::Unsupported) {  // off, or it cannot be on here
+    if (checking_) app().device().HostRequest("record-drop");  // its answer no longer matters
+    checking_ = false;
+    if (camera != C::Unsupported) camera = C::Off;
+    SwitchOff(CameraWhy(camera));
+    return;
+  }
+  app().settings().SetInt(kRecordKey, 1);  // kept in memory if the store refuses
+  app().device().HostRequest("camera-check");  // in the tap: the browser may ask the players
+  camera = C::Opening;
+  checking_ = true;
+  seen_ = static_cast<int>(camera);
   ShowSwitch();
+  Note("Esperando el permiso de la cámara…");
+}
+
+void QSIntro::SwitchOff(const char* why) {
+  app().settings().SetInt(kRecordKey, 0);
+  seen_ = static_cast<int>(app().input().camera);
+  ShowSwitch();
+  Note(why ? why : kRecordNote, why != nullptr);
+}
+
+void QSIntro::WatchCamera() {
+  using C = pf::Input::Camera;
+  auto& camera = app().input().camera;
+  if (static_cast<int>(camera) == seen_ || (checking_ && camera == C::Opening)) return;
+  seen_ = static_cast<int>(camera);
+  const char* why = CameraWhy(camera);
+  if (checking_ && !why) {  // it opened, and the page has let it go until the round
+    checking_ = false;
+    camera = C::Off;
+    seen_ = static_cast<int>(camera);
+    Note(kRecordNote);
+    return;
+  }
+  checking_ = false;
+  // The answer to the switch, or what the page knew already (a browser that
+  // cannot record, a camera refused before): either turns it off.
+  if (why && app().settings().GetInt(kRecordKey) == 1) SwitchOff(why);
 }
 
 void QSIntro::ShowSwitch() {
   if (recordTick) recordTick->SetActive(app().settings().GetInt(kRecordKey) == 1);
+}
+
+void QSIntro::Note(const char* text, bool why) {
+  if (!recordNote) return;
+  recordNote->SetText(text);
+  const char* style = why ? "subtitle qs-why announce" : "subtitle";  // said as it shows
+  if (recordNote->style() != style) recordNote->SetStyle(style);
 }
 
 void QSIntro::Choose(bool QSShared::*flag) {
@@ -289,6 +359,17 @@ bool QSController::Receive(std::string_view m, const pf::Arg&) {
 
 // ---- Tilt and timers --------------------------------------------------------
 
+namespace {
+
+// Which long edge points down on a tilt reading of x: 1 right, -1 left, 0 neither.
+int SideDown(float x) {
+  if (90.0f < x && x < 110.0f) return 1;
+  if (-110.0f < x && x < -90.0f) return -1;
+  return 0;
+}
+
+}  // namespace
+
 QSController& GyroscopeController::deck() const { return *gameObject().Get<QSController>(); }
 
 void GyroscopeController::Update() {
@@ -309,16 +390,16 @@ void GyroscopeController::Introduction() {
   EndGamePanel->SetActive(false);
   // Held sideways: the word panel turns so that it reads upright for the
   // group whichever long edge points down.
-  if (90.0f < CoordX && CoordX < 110.0f) {  // right edge down
-    InGamePanel->SetPosition(IngameText->position());
-    InGamePanel->SetRotation({0, 0, 0});
+  if (const int side = SideDown(CoordX)) {
+    Face(side);
     inGame = true;
   }
-  if (-110.0f < CoordX && CoordX < -90.0f) {  // left edge down
-    InGamePanel->SetPosition(IngameText->position());
-    InGamePanel->SetRotation({0, 0, 180});
-    inGame = true;
-  }
+}
+
+void GyroscopeController::Face(int side) {
+  InGamePanel->SetPosition(IngameText->position());
+  InGamePanel->SetRotation({0, 0, side < 0 ? 180.0f : 0.0f});
+  facing_ = side;
 }
 
 void GyroscopeController::End() {
@@ -336,6 +417,9 @@ void GyroscopeController::Round() {
   IntroductionPanel->SetActive(false);
   InGamePanel->SetActive(true);
   EndGamePanel->SetActive(false);
+  // Until play begins the word follows the edge down (the phone turned
+  // over, or the screen turned by the browser once on the forehead).
+  if (const int side = SideDown(CoordX); !activateGyroscope && side && side != facing_) Face(side);
   auto* recorder = gameObject().Get<ReplayRecorder>();
   if (!activateGyroscope && recorder && recorder->HoldCountdown()) {  // waiting for the camera
     PreparateText->SetActive(true);
@@ -486,6 +570,7 @@ void ReplayRecorder::Update() {
   notice->SetActive(*why != 0);
   if (phoneIcon) phoneIcon->SetActive(*why == 0);
   watchButton->SetActive(c == C::Replay);
+  if (mark) mark->SetActive(c == C::Recording);
 }
 
 bool ReplayRecorder::HoldCountdown() {
@@ -501,14 +586,16 @@ bool ReplayRecorder::HoldCountdown() {
 }
 
 void ReplayRecorder::PlayStarted() {
-  auto& camera = app().input().camera;
-  if (camera != pf::Input::Camera::Ready) return;
-  app().device().HostRequest("record-start");
-  camera = pf::Input::Camera::Recording;
+  // The page answers Recording once the recorder runs, or Off if it cannot.
+  if (app().input().camera == pf::Input::Camera::Ready) app().device().HostRequest("record-start");
 }
 
 void ReplayRecorder::RoundEnded(const std::vector<ShownWord>& words, float seconds) {
   auto& camera = app().input().camera;
+  if (camera == pf::Input::Camera::Ready) {  // open, but nothing was recorded: let the camera go
+    app().device().HostRequest("record-drop");
+    camera = pf::Input::Camera::Off;
+  }
   if (camera != pf::Input::Camera::Recording) return;
   // For the captions: the round's length, then each word as shown, answered
   // and how, in whole milliseconds of play.

@@ -35,6 +35,8 @@ float WordFontSize(const std::string& word, float width, float height);
 
 // The settings key of the "Grabar la ronda" switch: 1 records the rounds.
 inline constexpr const char* kRecordKey = "GrabarRonda";
+// Under the switch, unless it says why the switch went off.
+inline constexpr const char* kRecordNote = "Usa la cámara y el micrófono. El video queda en este celu.";
 
 // How a word shown in a round ended. None: it was still on screen.
 enum class Answer : uint8_t { None, Guessed, Passed };
@@ -48,13 +50,18 @@ struct ShownWord {
 
 class RoundSummary;
 
+// The category screen. Turning "Grabar la ronda" on asks for the camera at
+// once (the tap lets the browser ask) and lets it go again; a camera that is
+// refused, missing or cannot record turns the switch back off, and the line
+// under it says why.
 class QSIntro : public pf::Component {
  public:
   pf::Object* canvas = nullptr;       // the category layer
   pf::Object* canvasIntro = nullptr;  // the introduction layer
   pf::Object* recordTick = nullptr;   // shown while "Grabar la ronda" is on (kept in the settings store)
+  pf::Object* recordNote = nullptr;   // under the switch: what it uses, or why it is off
 
-  void Start() override { ShowSwitch(); }
+  void Start() override;
   void Update() override;
   void BackButton() { app().LoadScene("Menu"); }
   void ComenzarButton();
@@ -72,6 +79,11 @@ class QSIntro : public pf::Component {
  private:
   void Choose(bool QSShared::*flag);
   void ShowSwitch();
+  void SwitchOff(const char* why);  // nullptr: turned off by the players
+  void Note(const char* text, bool why = false);  // why: the switch could not stay on
+  void WatchCamera();
+  bool checking_ = false;  // the page is asking for the camera
+  int seen_ = -1;          // the camera state last acted on
 };
 
 // The word side of the game: the deck, the score and the turns.
@@ -139,7 +151,9 @@ class GyroscopeController : public pf::Component {
 
  private:
   QSController& deck() const;
+  void Face(int side);  // the word reads upright for this edge down: 1 right, -1 left
   int heard_ = -1;  // the whole seconds last beeped or ticked on a timer
+  int facing_ = 0;
   void Beep(const char* sound, int from);
   void Introduction();
   void End();
@@ -183,13 +197,15 @@ class RoundSummary : public pf::Component {
 };
 
 // Records the round with the front camera when the players turned it on:
-// the countdown waits for the camera, the page records through play, and
+// the countdown waits for the camera, the page records through play (and
+// says Recording once it does: the group then sees the "Grabando" mark), and
 // the end panel offers the video. Nothing leaves the phone unless the
 // players share it.
 class ReplayRecorder : public pf::Component {
  public:
   pf::Object* waiting = nullptr;      // on the countdown, while the camera is asked for
   pf::Object* countdown = nullptr;    // the countdown's number, hidden meanwhile
+  pf::Object* mark = nullptr;         // "Grabando", on the play content while the page records
   pf::Object* notice = nullptr;       // on the introduction: why there is no replay
   pf::Object* phoneIcon = nullptr;    // the picture the notice takes the place of
   pf::Object* watchButton = nullptr;  // "Ver repetición"

@@ -55,8 +55,8 @@ void BuildIntro(pf::Scene& s) {
                           "btn qs-switch");
   Sprite(s, "Icono", &record, {14, 10, 36, 36}, "emoji:🎥", "icon");
   intro.recordTick = &Sprite(s, "Grabando", &record, {236, 14, 54, 28}, "", "tick");  // shown while on
-  Label(s, "GrabarNota", &first, {20, 406, 320, 24}, "El video queda en este celu.", 46, "subtitle");
-  AddSensorHint(s, first, {20, 434, 320, 100}, {50, 536, 260, 56},
+  intro.recordNote = &Label(s, "GrabarNota", &first, {20, 406, 320, 38}, kRecordNote, 46, "subtitle");
+  AddSensorHint(s, first, {20, 446, 320, 88}, {50, 536, 260, 56},
                 "Acá no hay sensor de movimiento (la compu no tiene, y el celu lo da solo con https). Igual se "
                 "juega: con las flechas del teclado o tocando la pantalla.",
                 "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
@@ -122,15 +122,15 @@ void BuildGame(pf::Scene& s) {
         "qs-text");
   Label(s, "Acierto", &intro, {24, 294, 312, 46}, "⬆️ Pantalla al techo: ¡la adiviné!", 46, "qs-chip ok");
   Label(s, "Paso", &intro, {24, 350, 312, 46}, "⬇️ Pantalla al piso: paso", 46, "qs-chip pass");
-  AddSensorHint(s, intro, {20, 408, 320, 136}, {50, 556, 260, 56},
-                "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente. Tocá la mitad "
-                "de arriba si la adivinaste y la de abajo para pasar. Con teclado: → o ← empieza, ↑ la adiviné, "
-                "↓ paso.",
-                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador para "
-                "esta página y recargala. O tocá «Empezar sin sensor» y jugá tocando: la mitad de arriba si la "
-                "adivinaste, la de abajo para pasar.",
+  AddSensorHint(s, intro, {20, 406, 320, 156}, {50, 572, 260, 56},
+                "Sin sensor de movimiento: tocá «Empezar sin sensor» y ponete el celu en la frente con el "
+                "costado derecho para abajo. Tocá la mitad que da al techo si la adivinaste y la que da al piso "
+                "para pasar. Con teclado: → o ← empieza, ↑ la adiviné, ↓ paso.",
+                "No diste permiso para el sensor de movimiento: habilitalo en los ajustes del navegador y "
+                "recargá. O tocá «Empezar sin sensor», ponete el celu en la frente con el costado derecho abajo "
+                "y tocá la mitad que da al techo si la adivinaste o la del piso si pasás.",
                 true);
-  Button(s, "BackButton", &intro, {110, 630, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  Button(s, "BackButton", &intro, {110, 638, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   // Countdown and play: drawn a quarter turn inside the portrait screen, so
   // that with the phone on its side the group reads it upright.
@@ -151,6 +151,9 @@ void BuildGame(pf::Scene& s) {
   tilt.IngameText = &shown;
   tilt.GeneralTimer = &Label(s, "GeneralTimer", &shown, {300, 8, 120, 52}, "60", 132, "qs-timer");
   words.InGameText = &Label(s, "InGameText", &shown, {12, 66, 696, 284}, "", 600, "qs-word fit");
+  // For the group, in the corner left of the timer, while the round is filmed.
+  recorder.mark = &Label(s, "MarcaGrabando", &turned, {14, 14, 140, 40}, "Grabando", 46, "qs-rec");
+  recorder.mark->SetActive(false);
 
   // End of the round: the drinks, the words of the round and the replay.
   // Every item has a place upright (360 x 720) and one sideways (720 x 360,
@@ -168,10 +171,11 @@ void BuildGame(pf::Scene& s) {
   };
   spot(Label(s, "Fin", &content, {20, 14, 320, 46}, "¡Se terminó la ronda!", 72, "title"), {16, 6, 340, 44});
   words.EndGameText =
-      &spot(Label(s, "EndGameText", &content, {24, 60, 312, 100}, "", 90, "qs-result fit"), {16, 50, 340, 96});
+      &spot(Label(s, "EndGameText", &content, {24, 60, 312, 100}, "", 90, "qs-result fit announce"), {16, 50, 340, 96});
   summary.title = &spot(Label(s, "Adivinaste", &content, {24, 162, 312, 32}, "", 60, "qs-tally"), {372, 8, 332, 36});
   Object& list = spot(Panel(s, "Palabras", &content, {24, 196, 312, 280}, "scroll qs-list"), {372, 48, 332, 302});
   list.SetKind(pf::Kind::Scroll);
+  list.SetLabel("Palabras de la ronda");
   summary.list = &list;
   summary.replayRoom = 64;
   summary.rows = &Panel(s, "Filas", &list, {0, 0, 312, 280});

@@ -142,3 +142,36 @@ test('a phone without the sensor plays with the start button and the tap zones',
   await run(page, 60000);
   assert.equal(await obj(page, 'EndGameText').textContent(), 'De 10 tragos iniciales tomás 8');
 });
+
+test('without a sensor the tap halves follow the word when the browser turns the screen', async ({ phone, base }) => {
+  // Started in the hand, upright; on the forehead the browser turns the screen
+  // to the left edge down (angle 90) before play begins, or it was turned already.
+  const portrait = { width: 390, height: 844 }, sideways = { width: 844, height: 390 };
+  for (const [first, then] of [[portrait, sideways], [sideways, null]]) {
+    const page = await open(await phone(first), base);
+    await toGame(page, 'Comidas');
+    await run(page, 1600);
+    if (await button(page, 'Activar sensores').isVisible()) {
+      await button(page, 'Activar sensores').click();
+      assert.ok(await until(page, () => button(page, 'Empezar sin sensor').isVisible(), { max: 3000 }));
+    }
+    await button(page, 'Empezar sin sensor').click();
+    await run(page, 500);
+    if (then) await page.setViewportSize(then);
+    await run(page, 1700);
+    assert.ok(await shown(page, 'InGameText'));
+    assert.equal(await page.evaluate(() => screen.orientation.angle), 90);
+    // The word reads upright on the turned screen, so the halves are its top and bottom.
+    const { width, height } = then || first;
+    const top = await obj(page, 'Arriba').boundingBox();
+    assert.ok(top.y < height * 0.1 && top.width > width * 0.8, JSON.stringify(top));
+    for (const [x, y, colour] of [[0.5, 0.2, GREEN], [0.5, 0.8, RED], [0.1, 0.3, GREEN], [0.9, 0.7, RED]]) {
+      await page.mouse.move(width * x, height * y);
+      await page.mouse.down();
+      await run(page, 50);
+      assert.equal(await tint(page), colour, `${JSON.stringify(first)} ${x},${y}`);
+      await page.mouse.up();
+      await run(page, 50);
+    }
+  }
+});

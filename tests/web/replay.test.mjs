@@ -101,8 +101,19 @@ test('a recorded round: the camera opens first, play is recorded, the replay sho
   await page.clock.resume(); // the camera records in real time, so the game runs in it too
 
   await page.keyboard.press('ArrowRight');
+  // The countdown: the camera is open, but nothing records yet.
+  await page.waitForFunction(() => document.querySelector('[data-object="Timer321"]')?.checkVisibility());
+  assert.equal(await shown(page, 'MarcaGrabando'), false);
   await page.waitForFunction(() => document.querySelector('[data-object="InGameText"]')?.checkVisibility());
   const started = Date.now();
+  // While it records, the group sees "Grabando" beside the timer, clear of it and of the word.
+  await page.waitForFunction(() => document.querySelector('[data-object="MarcaGrabando"]')?.checkVisibility(), null,
+    { timeout: 1000 });
+  const box = (name) => obj(page, name).boundingBox();
+  const [mark, timer, shownWord] = [await box('MarcaGrabando'), await box('GeneralTimer'), await box('InGameText')];
+  const apart = (a, b) => a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  assert.ok(apart(mark, timer) && apart(mark, shownWord), JSON.stringify({ mark, timer, shownWord }));
+  assert.equal((await obj(page, 'MarcaGrabando').textContent()).trim(), 'Grabando');
   const asked = await page.evaluate(() => window.__asked);
   assert.equal(asked.video.facingMode, 'user');
   assert.equal(asked.audio, true);
@@ -117,9 +128,10 @@ test('a recorded round: the camera opens first, play is recorded, the replay sho
   }
   await page.waitForFunction(() => document.querySelector('[data-object="EndGamePanel"]')?.checkVisibility());
   const played = (Date.now() - started) / 1000;
-  // The camera light goes off with the round.
+  assert.equal(await shown(page, 'MarcaGrabando'), false);
+  // The camera light goes off with the round (the first stream: the switch's check).
   assert.deepEqual(await page.evaluate(() => window.__streams.map((s) => s.getTracks().map((t) => t.readyState))),
-    [['ended', 'ended']]);
+    [['ended', 'ended'], ['ended', 'ended']]);
   const rows = await rundown(page);
   assert.deepEqual(rows.map((r) => r[0]), seen);
   assert.deepEqual(rows.map((r) => r[1]), keys.map((k) => (k === 'ArrowUp' ? 'ok' : 'pass')));
@@ -169,9 +181,9 @@ test('a recorded round: the camera opens first, play is recorded, the replay sho
   assert.equal(await button(page, 'Ver repetición').isVisible(), false);
 });
 
-test('where the browser cannot share files there is no share button', async ({ context, base }) => {
+test('where the browser cannot share files there is no share button; the file is named by the phone\'s clock', async ({ phone, base }) => {
   // Headless Chromium has no file sharing: the replay offers to save only.
-  const page = await open(context, base);
+  const page = await open(await phone({ width: 390, height: 844 }, { timezoneId: 'Asia/Kolkata' }), base); // UTC+5:30
   await toGame(page, 'Comidas', true);
   await page.clock.resume();
   await page.keyboard.press('ArrowRight');
@@ -183,10 +195,13 @@ test('where the browser cannot share files there is no share button', async ({ c
     await sleep(150);
   }
   await page.waitForFunction(() => document.querySelector('[data-object="VerRepeticion"]')?.checkVisibility());
+  await page.clock.setSystemTime(new Date('2026-01-05T01:33:20Z')); // 07:03 on the phone
   await button(page, 'Ver repetición').click();
   await page.waitForFunction(() => document.querySelector('#qs-replay video')?.currentTime > 0);
   assert.ok(await button(page, 'Guardar').isVisible());
   assert.equal(await button(page, 'Compartir').isVisible(), false);
+  const [download] = await Promise.all([page.waitForEvent('download'), button(page, 'Guardar').click()]);
+  assert.equal(download.suggestedFilename(), 'que-soy-2026-01-05-07-03.webm');
   // Leaving the screen stops the replay and throws it away.
   const src = await page.evaluate(() => document.querySelector('#qs-replay video').src);
   await page.keyboard.press('Escape'); // closes the player
@@ -197,17 +212,28 @@ test('where the browser cannot share files there is no share button', async ({ c
   assert.equal(await alive(page, src), 'gone');
 });
 
-test('a refused camera: the countdown waits for the answer, then the round plays as unrecorded', async ({ context, base }) => {
+test('a camera refused at the round itself: the countdown waits for the answer, then the round plays as unrecorded', async ({ context, base }) => {
   await context.addInitScript(() => {
     window.__asks = 0;
-    if (!navigator.mediaDevices) return; // a page that is not the game's (about:blank)
-    navigator.mediaDevices.getUserMedia = () => {
-      window.__asks++; // the players take four seconds to say no
+    const media = navigator.mediaDevices;
+    if (!media) return; // a page that is not the game's (about:blank)
+    const real = media.getUserMedia.bind(media);
+    media.getUserMedia = (c) => {
+      if (window.__asks++ === 0) return real(c); // allowed for the switch's check
+      // At the round the players take four seconds to say no.
       return new Promise((_, no) => setTimeout(() => no(new DOMException('Permission denied', 'NotAllowedError')), 4000));
     };
   });
   const page = await open(context, base);
-  await toGame(page, 'Lugares', true);
+  await toMenu(page);
+  await button(page, 'Que soy').click();
+  await run(page, 50);
+  await button(page, 'Grabar la ronda').click();
+  await page.waitForFunction(() => document.querySelector('[data-object="GrabarNota"]')?.textContent.startsWith('Usa'));
+  await button(page, 'Elegir categoría').click();
+  await run(page, 50);
+  await button(page, 'Lugares').click();
+  await run(page, 100);
   assert.equal(await shown(page, 'AvisoCamara'), false);
   await page.keyboard.press('ArrowRight');
   await run(page, 3800);
@@ -218,7 +244,7 @@ test('a refused camera: the countdown waits for the answer, then the round plays
   assert.equal(await obj(page, 'Timer321').textContent(), '3');
   await run(page, 2000);
   assert.ok(await shown(page, 'InGameText'));
-  assert.equal(await page.evaluate(() => window.__asks), 1);
+  assert.equal(await page.evaluate(() => window.__asks), 2);
   await page.keyboard.down('ArrowUp');
   await run(page, 100);
   await page.keyboard.up('ArrowUp');
@@ -233,15 +259,95 @@ test('a refused camera: the countdown waits for the answer, then the round plays
   await page.keyboard.press('ArrowRight'); // not asked again on this visit
   await run(page, 2200);
   assert.ok(await shown(page, 'InGameText'));
-  assert.equal(await page.evaluate(() => window.__asks), 1);
+  assert.equal(await page.evaluate(() => window.__asks), 2);
 });
 
-test('a browser that cannot record says so on the introduction, and nothing waits', async ({ context, base }) => {
-  await context.addInitScript(() => { delete window.MediaRecorder; });
+// The intro with the camera stubbed by `init` (in the page, before the game);
+// returns the page on "Que soy intro".
+async function intro(phone, base, init, arg) {
+  const context = await phone({ width: 390, height: 844 });
+  await context.addInitScript(init, arg);
   const page = await open(context, base);
-  await toGame(page, 'Marcas', true);
-  assert.match(await obj(page, 'AvisoCamara').textContent(), /^Sin repetición: este navegador no sabe grabar video/);
-  await page.keyboard.press('ArrowRight');
-  await run(page, 2200);
-  assert.ok(await shown(page, 'InGameText'));
+  await toMenu(page);
+  await button(page, 'Que soy').click();
+  await run(page, 50);
+  assert.equal(await scene(page), 'Que soy intro');
+  return page;
+}
+const note = (page) => obj(page, 'GrabarNota').textContent();
+const pressed = (page) => button(page, 'Grabar la ronda').getAttribute('aria-pressed');
+
+test('switching "Grabar la ronda" on asks for the camera there, in the tap, and lets it go until the round', async ({ phone, base }) => {
+  const page = await intro(phone, base, () => {
+    window.__streams = [];
+    const media = navigator.mediaDevices;
+    if (!media) return;
+    const real = media.getUserMedia.bind(media);
+    media.getUserMedia = async (c) => {
+      window.__inTap = navigator.userActivation.isActive;
+      window.__asked = c;
+      const s = await real(c);
+      window.__streams.push(s);
+      return s;
+    };
+  });
+  assert.equal(await note(page), 'Usa la cámara y el micrófono. El video queda en este celu.');
+  await button(page, 'Grabar la ronda').click();
+  await page.waitForFunction(() => window.__streams.length === 1);
+  await run(page, 50);
+  assert.equal(await page.evaluate(() => window.__inTap), true);
+  assert.equal(await page.evaluate(() => window.__asked.audio), true);
+  assert.deepEqual(await page.evaluate(() => window.__streams[0].getTracks().map((t) => t.readyState)), ['ended', 'ended']);
+  assert.equal(await pressed(page), 'true');
+  assert.equal(await note(page), 'Usa la cámara y el micrófono. El video queda en este celu.');
+  assert.equal(await page.evaluate(() => localStorage.getItem('GrabarRonda')), '1');
+});
+
+test('a camera refused, missing or unable to record turns the switch back off on the intro, saying why', async ({ phone, base }) => {
+  const cases = [
+    ['NotAllowedError', /^No diste permiso para la cámara/],
+    ['NotFoundError', /^Este celu no tiene cámara de adelante/],
+    ['', /^Este navegador no sabe grabar video/], // no MediaRecorder
+  ];
+  for (const [error, why] of cases) {
+    const page = await intro(phone, base, (error) => {
+      window.__asks = 0;
+      if (!error) { delete window.MediaRecorder; return; }
+      if (!navigator.mediaDevices) return;
+      navigator.mediaDevices.getUserMedia = () => { window.__asks++; return Promise.reject(new DOMException('no', error)); };
+    }, error);
+    await button(page, 'Grabar la ronda').click();
+    await run(page, 100);
+    assert.equal(await pressed(page), 'false', error);
+    assert.match(await note(page), why);
+    assert.equal(await page.evaluate(() => localStorage.getItem('GrabarRonda')), '0', error);
+    // The round is not recorded: nothing is asked again, nothing waits, the next player is told nothing.
+    const asks = await page.evaluate(() => window.__asks);
+    assert.equal(asks > 0, !!error);
+    await button(page, 'Elegir categoría').click();
+    await run(page, 50);
+    await button(page, 'Animales').click();
+    await run(page, 100);
+    await page.keyboard.press('ArrowRight');
+    await run(page, 2200);
+    assert.ok(await shown(page, 'InGameText'), error);
+    assert.equal(await page.evaluate(() => window.__asks), asks);
+    assert.equal(await shown(page, 'AvisoCamara'), false);
+  }
+});
+
+test('a switch left on shows off on the intro when the browser remembers the camera refused', async ({ phone, base }) => {
+  for (const state of ['denied', 'prompt']) {
+    const page = await intro(phone, base, (state) => {
+      window.__asks = 0;
+      if (!navigator.mediaDevices) return; // a page that is not the game's (about:blank)
+      if (localStorage.getItem('GrabarRonda') === null) localStorage.setItem('GrabarRonda', '1'); // as older builds kept it
+      navigator.permissions.query = async ({ name }) => ({ state: name === 'camera' ? state : 'prompt' });
+      navigator.mediaDevices.getUserMedia = () => { window.__asks++; return new Promise(() => {}); };
+    }, state);
+    await run(page, 100);
+    assert.equal(await pressed(page), state === 'denied' ? 'false' : 'true', state);
+    assert.match(await note(page), state === 'denied' ? /^No diste permiso para la cámara/ : /^Usa la cámara/);
+    assert.equal(await page.evaluate(() => window.__asks), 0); // found out without asking
+  }
 });

@@ -9,9 +9,12 @@
 //     for the turn); this starts the round.
 //   ArrowUp: screen to the ceiling (guessed); ArrowDown: to the floor (pass);
 //     letting go: upright again.
-//   Touch: the "Empezar sin sensor" button holds it sideways; on the play
-//     layer a finger on the upper half (as the group reads the word) is
-//     guessed, on the lower half a pass, and lifting it is upright.
+//   Touch: the "Empezar sin sensor" button holds it sideways (with the right
+//     edge down, unless the browser has turned the screen: then the edge it
+//     turned to, and again if it turns before play begins, once the phone is
+//     on the forehead); on the play layer a finger on the upper half as the
+//     group reads the word is guessed, on the lower half a pass, and lifting
+//     it is upright.
 // At the end of a round, once let go, the phone is held as the screen is
 // turned (upright on a computer), so that the end reads the right way.
 
@@ -21,6 +24,7 @@ const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
 export function install(host) {
   let sensor = false; // a real sensor has reported
   let side = 0; // +1 right edge down, -1 left edge down, 0 not sideways
+  let byScreen = false; // the start without the sensor: the side follows the screen's turn
   let tilt = UPRIGHT;
   const keys = new Set();
   const fingers = new Map(); // pointer id -> GUESSED or PASSED
@@ -40,6 +44,7 @@ export function install(host) {
   }
   function reset() {
     ended = false;
+    byScreen = false;
     side = 0;
     tilt = UPRIGHT;
     keys.clear();
@@ -47,9 +52,23 @@ export function install(host) {
     if (playing()) send();
   }
 
-  // Which edge is down, from the page's own rotation (90: turned to the left).
-  function angle() { return ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360; }
+  // Which edge is down, from the page's own rotation (90: turned to the
+  // left). As the page draws it: a computer's screen is upright.
+  function angle() {
+    if (!matchMedia('(pointer: coarse)').matches) return 0;
+    return ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
+  }
   const sideFromScreen = () => (angle() === 90 ? -1 : 1);
+  // The browser turned the screen: the phone is on its side, that edge down.
+  function turned() {
+    const a = angle();
+    if (!byScreen || !playing() || sensor || (a !== 90 && a !== 270)) return;
+    side = a === 90 ? -1 : 1;
+    send();
+  }
+  screen.orientation?.addEventListener?.('change', turned);
+  window.addEventListener('orientationchange', turned);
+  window.addEventListener('resize', turned);
 
   window.addEventListener('devicemotion', (e) => {
     const a = e.accelerationIncludingGravity;
@@ -60,9 +79,10 @@ export function install(host) {
   host.addHooks({
     onScene: reset,
     onEvent(name) {
-      if (name === 'round-end') { ended = true; send(); }
+      if (name === 'round-end') { ended = true; byScreen = false; send(); }
       if (name !== 'tilt-fallback-start') return;
       side = sideFromScreen();
+      byScreen = true;
       tilt = UPRIGHT;
       send();
     },
@@ -71,7 +91,7 @@ export function install(host) {
       if (down) keys.add(e.key);
       else keys.delete(e.key);
       if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
-        if (down) side = e.key === 'ArrowRight' ? 1 : -1;
+        if (down) { side = e.key === 'ArrowRight' ? 1 : -1; byScreen = false; }
       } else {
         tilt = keys.has('ArrowUp') ? GUESSED : keys.has('ArrowDown') ? PASSED : UPRIGHT;
         if (down) tilt = e.key === 'ArrowUp' ? GUESSED : PASSED;

@@ -5,14 +5,18 @@
 // unless the players save or share it.
 //
 // The game asks, the page answers with the camera's state (qp_camera):
+//   camera-check  the switch was turned on: the front camera and the
+//                 microphone open and are let go at once -> READY, or why not
 //   camera-open   the front camera and the microphone -> READY, or why not
-//   record-start  the countdown is over: record
+//   record-start  the countdown is over: record -> RECORDING, or OFF
 //   record-stop   the round is over: every track stops; the text holds the
 //                 round's length and each word's times -> REPLAY
-//   record-drop   throw the video away
+//   record-drop   throw the video away (or the answer to a check)
 //   replay-show   play it
+// On the switch's screen, a camera or microphone the browser remembers as
+// refused is told at once (REFUSED), without asking and without the light.
 
-const OFF = 0, READY = 2, REPLAY = 5, REFUSED = 6, MISSING = 7, UNSUPPORTED = 8;
+const OFF = 0, READY = 2, RECORDING = 3, REPLAY = 5, REFUSED = 6, MISSING = 7, UNSUPPORTED = 8;
 const TYPES = ['video/webm;codecs=vp8,opus', 'video/webm', 'video/mp4'];
 const VIDEO = { facingMode: 'user', width: { ideal: 640 }, height: { ideal: 480 }, frameRate: { ideal: 24, max: 30 } };
 
@@ -30,6 +34,13 @@ export function cues(timings) {
     if (to > at) out.push([at, to, (mark === '+' ? '✔ ' : '✘ ') + text, mark === '+' ? 'ok' : 'pass']);
   });
   return out;
+}
+
+// The saved video's name, by the phone's own clock: que-soy-YYYY-MM-DD-HH-MM.
+function fileName(when, type) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `que-soy-${when.getFullYear()}-${two(when.getMonth() + 1)}-${two(when.getDate())}-` +
+    `${two(when.getHours())}-${two(when.getMinutes())}` + (type.includes('mp4') ? '.mp4' : '.webm');
 }
 
 export function install(host) {
@@ -50,33 +61,53 @@ export function install(host) {
     replay = null;
   }
 
-  async function open() {
+  // Kept for the round, or (a check) let go as soon as it opens, so that the
+  // light stays off until the round.
+  async function open(keep) {
     drop();
     const r = round;
     if (!can) return tell(UNSUPPORTED, r);
     let s;
-    try {
+    try { // asked at once: in a tap, the browser may ask the players
       s = await media.getUserMedia({ video: VIDEO, audio: true }).catch((e) =>
         e.name === 'NotFoundError' || e.name === 'OverconstrainedError' ? media.getUserMedia({ video: VIDEO }) : Promise.reject(e));
     } catch (e) {
       return tell(e.name === 'NotAllowedError' || e.name === 'SecurityError' ? REFUSED : MISSING, r);
     }
-    if (r !== round) return s.getTracks().forEach((t) => t.stop()); // the screen was left meanwhile
-    stream = s;
+    if (!keep || r !== round) s.getTracks().forEach((t) => t.stop()); // checked, or the screen was left meanwhile
+    else stream = s;
     tell(READY, r);
   }
 
+  // What the browser remembers, asked without a prompt (nothing opens).
+  function refusedBefore() {
+    const r = round;
+    const state = (name) => navigator.permissions.query({ name }).then((p) => p.state, () => '');
+    Promise.all([state('camera'), state('microphone')])
+      .then((states) => { if (states.includes('denied')) tell(REFUSED, r); });
+  }
+
   function start() {
-    if (!stream) return;
+    const r = round;
+    if (!stream) return tell(OFF, r);
     const mimeType = TYPES.find((t) => MediaRecorder.isTypeSupported(t)) || '';
     try {
-      recorder = new MediaRecorder(stream, { mimeType, videoBitsPerSecond: 8e5, audioBitsPerSecond: 64e3 });
+      const rec = new MediaRecorder(stream, { mimeType, videoBitsPerSecond: 8e5, audioBitsPerSecond: 64e3 });
       chunks = [];
-      recorder.ondataavailable = (e) => { if (e.data.size) chunks.push(e.data); };
-      recorder.start();
+      rec.ondataavailable = (e) => { if (e.data.size) chunks.push(e.data); };
+      rec.onstop = () => { // by itself (the camera taken away): nothing records any more
+        if (recorder !== rec) return;
+        recorder = null;
+        stopTracks();
+        tell(OFF, r);
+      };
+      rec.start();
+      recorder = rec;
+      tell(RECORDING, r);
     } catch {
       recorder = null;
       stopTracks();
+      tell(OFF, r);
     }
   }
 
@@ -132,8 +163,7 @@ export function install(host) {
     video.src = replay.url;
     video.play().catch(() => {});
 
-    const name = 'que-soy-' + new Date().toISOString().slice(0, 16).replace(/[:T]/g, '-') +
-      (replay.blob.type.includes('mp4') ? '.mp4' : '.webm');
+    const name = fileName(new Date(), replay.blob.type);
     save.onclick = () => {
       const a = document.createElement('a');
       a.href = replay.url;
@@ -162,12 +192,14 @@ export function install(host) {
   }
 
   host.addHooks({
-    onScene() { // a screen opened: whatever was recorded is gone
+    onScene(name) { // a screen opened: whatever was recorded is gone
       drop();
       if (!can) host.camera(UNSUPPORTED);
+      else if (name === 'Que soy intro' && navigator.permissions) refusedBefore();
     },
     onEvent(name, text) {
-      if (name === 'camera-open') open();
+      if (name === 'camera-check') open(false);
+      else if (name === 'camera-open') open(true);
       else if (name === 'record-start') start();
       else if (name === 'record-stop') stop(text);
       else if (name === 'record-drop') drop();
