@@ -13,7 +13,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The way through the game: the button that opens each screen, from the one before.
 const path = [
-  ['Menu', null], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
+  ['Menu', null], ['Jugadores', 'Jugadores'], ['Menu', 'Listo'], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
   ['La papa', 'La papa'], ['Menu', 'Volver'], ['Concentrados intro', 'Concentrados'], ['SelectPlayers', 'Cuenta atrás'],
   ['Cuenta atras 6 jugadores', '6 jugadores'], ['Menu', 'Volver', 'Volver', 'Volver'],
   ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Comenzar'],
@@ -47,16 +47,22 @@ const take = (page, fromOpening = false) => page.evaluate((fromOpening) => {
 }, fromOpening);
 
 const seen = {};
-for (let run = 0; run < runs; run++) {
+// Each run twice: as a new group plays, and with a list of five names,
+// which every game then draws ("· grupo").
+const GROUP = '1\n0\tSofi\n1\tJuan\n2\tLu\n3\tMariano Andrés\n4\tWWWWWWWWWWWWWWWW\n';
+for (let run = 0; run < runs * 2; run++) {
+  const group = run % 2 === 1, suffix = group ? ' · grupo' : '';
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
+  if (group) await context.addInitScript((g) => localStorage.setItem('Jugadores', g), GROUP);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(base + '?nosw&adfail=1');
   await page.waitForFunction(() => window.__qp);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   await watch(page);
-  for (const [screen, ...taps] of path) {
+  for (const [screen, ...named] of path) {
+    const taps = named.map((t) => (group && t === 'Jugadores' ? 'Jugadores · 5' : t));
     for (let i = 0; i < taps.length - 1; i++) { await page.getByRole('button', { name: taps[i], exact: true }).first().click(); await sleep(600); }
     // The last tap is a finger's, on a button found beforehand: nothing of
     // the bench's own runs in the page while the screen opens.
@@ -68,7 +74,8 @@ for (let run = 0; run < runs; run++) {
     for (let t = 0; t < 80 && (await page.locator('#stage').getAttribute('data-scene')) !== screen; t++) await sleep(100);
     await sleep(500);
     const r = await take(page, !tap);
-    (seen[screen + (seen[screen]?.length >= run + 1 ? ' (again)' : '')] ||= []).push(r);
+    const key = screen + suffix, round = Math.floor(run / 2) + 1;
+    (seen[key + (seen[key]?.length >= round ? ' (again)' : '')] ||= []).push(r);
   }
   await context.close();
 }

@@ -113,7 +113,7 @@ def main():
     for kind in sorted(sizes):
         raw, gz = sizes[kind]
         rows.append((f"site: {kind}", f"{gz / 1024:.1f} KB gzip ({raw / 1024:.1f} KB)", ""))
-    rows.append(("site: whole, as served", f"{total_gz / 1024:.1f} KB gzip ({total_raw / 1024:.1f} KB)", "150 KB gzip"))
+    rows.append(("site: whole, as served", f"{total_gz / 1024:.1f} KB gzip ({total_raw / 1024:.1f} KB)", "140 KB gzip"))
     rows.append(("first painted splash (median of 10)", f"{web['firstPaintMs']:.0f} ms", "300 ms"))
     rows.append(("Lighthouse mobile (median of 3): FCP, LCP", f"{lh['firstContentfulPaint'] / 1000:.2f} s, "
                  f"{lh['largestContentfulPaint'] / 1000:.2f} s", "0.9 s, 1.0 s"))
