@@ -36,16 +36,16 @@ const standalone = matchMedia('(display-mode: standalone)');
 const installed = () => standalone.matches || navigator.standalone === true;
 try { hintClosed = localStorage.getItem('pwa.iosHint') === 'closed'; } catch { /* storage off: shown until closed */ }
 
-let watched = null;
+const watched = new WeakSet(); // pop-ups observed already (each menu visit makes its own)
 const popupSeen = new MutationObserver(() => show());
 function show() {
   if (stage.dataset.scene !== 'Menu') return;
-  // Into the menu, under its rate-us pop-up, which covers the whole screen.
-  const popup = stage.querySelector('[data-object="RateUsPopUp"]');
+  // Into the menu, under its pop-ups (rate us, the question for adults), which cover the whole screen.
+  const popups = [...stage.querySelectorAll('[data-object="RateUsPopUp"], [data-object="AvisoEdad"]')], popup = popups[0] ?? null;
   if (!layer.isConnected || layer.nextSibling !== popup) (popup ? popup.before(layer) : document.getElementById('world').append(layer));
-  // Behind the open pop-up, like the rest of the menu: out of reach.
-  if (popup && popup !== watched) popupSeen.observe(watched = popup, { attributes: true, attributeFilter: ['style'] });
-  layer.inert = !!popup && popup.style.display !== 'none';
+  // Behind an open pop-up, like the rest of the menu: out of reach.
+  for (const p of popups) if (!watched.has(p)) { watched.add(p); popupSeen.observe(p, { attributes: true, attributeFilter: ['style'] }); }
+  layer.inert = popups.some((p) => p.style.display !== 'none');
   installBtn.hidden = !offer || installed();
   updateCard.hidden = !waiting && !swapped;
   hintCard.hidden = !!waiting || !IOS || installed() || hintClosed;

@@ -49,7 +49,7 @@ void PlayersEditor::Show() {
     row.out->SetLabel("✕ Sacar a " + p.name);
   }
   emptyText->SetActive(n == 0);
-  count->SetText(n == 0   ? "Sin nombres, cada juego se juega como siempre."
+  count->SetText(n == 0   ? "Sin nombres, se juega como siempre."
                  : n == 1 ? "1 de 12: falta uno más para jugar con nombres."
                           : std::to_string(n) + " de 12 jugadores.");
 }
@@ -138,7 +138,7 @@ void BuildPlayers(pf::Scene& s) {
   auto& editor = root.Add<PlayersEditor>();
   Label(s, "Titulo", &root, {10, 18, 340, 60}, "¿Quiénes juegan?", 96, "title");
   Label(s, "Bajada", &root, {20, 78, 320, 50},
-        "Anotalos en el orden en que están sentados, para el lado que va pasando el celu.", 46, "subtitle");
+        "En el orden en que están sentados, para el lado que va el celu.", 46, "subtitle");
 
   Object& input = s.Create("inputfield", &root);
   Place(input, {16, 136, 216, 60});

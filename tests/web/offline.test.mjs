@@ -1,4 +1,4 @@
-import { assert, button, run, playsOffline } from './helpers.mjs';
+import { assert, button, run, playsOffline, acceptAdults } from './helpers.mjs';
 
 test('installed once, every game opens with no network, under the page policy', async ({ context, base }) => {
   await playsOffline(context, base);
@@ -15,6 +15,7 @@ test('game screens keep the display awake, again after the page comes back', asy
   await page.goto(base + '?nosw');
   await page.waitForFunction(() => window.__qp);
   await run(page, 5300);
+  await acceptAdults(page);
   assert.equal(await page.evaluate(() => window.__locks), 0, 'the menu lets the screen sleep');
   await button(page, 'Yo nunca').click();
   await run(page, 50);

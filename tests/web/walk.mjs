@@ -205,6 +205,31 @@ export async function walk(context, base, visit, { longRound = false } = {}) {
   await at('players');
   await tap(page, 'Listo', 100);
   await at('menu-players');
+  // The games by name.
+  await tap(page, 'La papa', 100);
+  await tap(page, '¡Prendé la mecha!', 2500);
+  await obj(page, 'Explodebutton').click();
+  await run(page, 700);
+  await until(page, () => obj(page, 'FinalImage').isVisible(), { step: 50, max: 5000 });
+  await at('papa-question');
+  await tap(page, 'Mariano Andrés', 100);
+  await at('papa-named');
+  await reopen(page);
+  await tap(page, 'Concentrados');
+  await tap(page, 'Cuenta atrás');
+  await tap(page, '5 jugadores', 100);
+  await at('concentrados-named');
+  for (let k = 1; k <= 5; k++) await page.keyboard.down(String(k));
+  await run(page, 1500);
+  for (const k of [3, 1, 5, 2, 4]) { await page.keyboard.up(String(k)); await run(page, 300); }
+  await run(page, 2200);
+  await at('concentrados-named-result');
+  await reopen(page);
+  await tap(page, 'Ruleta');
+  await tap(page, '¡Comenzar!', 100);
+  await at('ruleta-named');
+  await tap(page, '¡Girar!', 7000);
+  await at('ruleta-named-result');
 
   await reopen(page);
   await page.keyboard.press('Escape');
