@@ -8,7 +8,7 @@ async function menuFirst(page) {
 }
 
 test('a first launch asks for 18 or more, as a dialog: "Salir" and the back key leave, a yes is kept', async ({ context, base }) => {
-  const page = await open(context, base);
+  const page = await open(context, base, undefined, { adult: false });
   await menuFirst(page);
   const dialog = page.getByRole('dialog', { name: '🔞 Solo para mayores' });
   assert.equal(await dialog.isVisible(), true);

@@ -3,8 +3,11 @@ import assert from 'node:assert/strict';
 
 export { assert };
 
-// Opens the game with Playwright's clock installed (time moves only when told).
-export async function open(context, base, query = 'nosw&adload=0.5&adfail=0') {
+// Opens the game with Playwright's clock installed (time moves only when told),
+// as a returning player who said once they are 18 or over (`adult: false`: a
+// phone that never answered the menu's question).
+export async function open(context, base, query = 'nosw&adload=0.5&adfail=0', { adult = true } = {}) {
+  if (adult) await context.addInitScript(() => { try { localStorage.setItem('Mayor18', '1'); } catch { /* storage off */ } });
   const page = await context.newPage();
   await page.clock.install();
   await page.goto(base + '?' + query);

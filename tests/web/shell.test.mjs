@@ -75,6 +75,7 @@ test('on late frames a tap is drawn one frame later, never more; its sound start
       requestAnimationFrame(loop);
     };
     requestAnimationFrame(loop);
+    if (location.protocol === 'http:') localStorage.setItem('Mayor18', '1'); // a returning adult player
     w.sounds = 0;
     for (const P of [AudioScheduledSourceNode.prototype, AudioBufferSourceNode.prototype]) {
       const start = P.start;

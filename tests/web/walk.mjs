@@ -46,7 +46,7 @@ export async function playMany(page) {
 }
 
 export async function walk(context, base, visit, { longRound = false } = {}) {
-  const page = await open(context, base);
+  const page = await open(context, base, undefined, { adult: false });
   const at = async (name) => { await run(page, 60); await visit(name, page); };
 
   await run(page, 300);
