@@ -2,8 +2,11 @@
 // written in, and the forms each game relies on when it shows an entry.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +108,48 @@ TEST(Content, FilesHoldOneLiteralPerLine) {
     }
     EXPECT_EQ(literals, list.entries.size());
   }
+}
+
+// Every list with a Tranqui mark file beside it: a header line, then one line
+// per entry in its order, "1, // <entry>" or "0, // <entry>", the comment
+// being the entry as the game shows it. Prints how many each level keeps.
+TEST(Content, TranquiMarksFollowTheirListsEntryByEntry) {
+  namespace fs = std::filesystem;
+  const std::regex mark(R"re(^(\d+), // (.*)$)re");
+  std::set<std::string> checked;
+  for (const auto& list : AllLists()) {
+    const fs::path path = fs::path(QP_SOURCE) / "src/content" / (std::string(list.file) + ".tranqui.inc");
+    if (!fs::exists(path)) continue;
+    SCOPED_TRACE(path.string());
+    checked.insert(fs::canonical(path).string());
+    std::ifstream in(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.compare(0, 2, "//"), 0) << "header: " << line;
+    size_t entry = 0, kept = 0;
+    for (; std::getline(in, line); ++entry) {
+      std::smatch m;
+      if (!std::regex_match(line, m, mark)) {
+        ADD_FAILURE() << "line " << entry + 2 << ": " << line;
+        continue;
+      }
+      EXPECT_TRUE(m[1] == "0" || m[1] == "1") << "line " << entry + 2 << " marks " << m[1];
+      kept += m[1] == "1";
+      if (entry < list.entries.size()) {
+        EXPECT_EQ(m[2], list.entries[entry]) << "line " << entry + 2;
+      }
+    }
+    EXPECT_EQ(entry, list.entries.size()) << "marks for " << list.entries.size() << " entries";
+    std::printf("Tranqui %-22s %3zu of %3zu\n", list.file, kept, list.entries.size());
+  }
+  // No mark file is left out of the check.
+  for (const auto& f : fs::recursive_directory_iterator(fs::path(QP_SOURCE) / "src/content")) {
+    const std::string name = f.path().filename().string();
+    if (name.ends_with(".tranqui.inc")) {
+      EXPECT_TRUE(checked.count(fs::canonical(f.path()).string())) << "no list for " << f.path();
+    }
+  }
+  EXPECT_FALSE(checked.empty());
 }
 
 TEST(Content, YoNuncaStatementsReadAfterTheScreensOpening) {

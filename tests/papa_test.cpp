@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "group/level.h"
 #include "group/players.h"
 #include "headless/headless.h"
 #include "papa/papa.h"
@@ -619,5 +620,129 @@ TEST(LaPapa, TheGroupsListChangesNothingButTheQuestion) {
     EXPECT_EQ(FirstDifference(group.frames, none.frames), "");
     EXPECT_NE(group.result, none.result);
     EXPECT_EQ(group.next, none.next) << "no draw of its own";
+  }
+}
+
+// ---- The night's level ----------------------------------------------------------
+
+// Tranqui draws only the challenges marked for it, each once a pass, in a
+// real round; a change of level deals its pool whole; the start screen says
+// which level is on until the fuse is lit.
+TEST(LaPapa, TranquiDrawsOnlyItsMarkedChallengesAndAChangeOfLevelStartsThePoolAnew) {
+  const auto& content = papa::RetosContent();
+  const auto marks = papa::RetosTranqui();
+  ASSERT_EQ(marks.size(), content.size());
+  const std::multiset<std::string> all(content.begin(), content.end());
+  std::multiset<std::string> safe;
+  for (size_t i = 0; i < content.size(); ++i)
+    if (marks[i]) safe.insert(content[i]);
+  std::set<std::string> unsafe;  // left out, and not also the text of one drawn
+  for (size_t i = 0; i < content.size(); ++i)
+    if (!marks[i] && !safe.count(content[i])) unsafe.insert(content[i]);
+  ASSERT_FALSE(unsafe.empty());
+
+  Papa p;
+  EXPECT_EQ(p.h.Find("Nivel").text(), "🌶️ Picante");
+  for (int i = 0; i < 30; ++i) p.game().ChangueReto();  // a Picante visit drew some
+  p.Leave();
+  p.h.Tap("BotonNivel");
+  ASSERT_TRUE(group::Tranqui(p.h.app()));
+  p.Enter();
+  EXPECT_EQ(p.h.Find("Nivel").text(), "😇 Tranqui");
+  EXPECT_TRUE(p.active("Nivel"));
+  EXPECT_EQ(std::multiset(p.pool().begin(), p.pool().end()), safe);
+
+  p.h.Tap("BigButton");
+  EXPECT_FALSE(p.active("Nivel")) << "the round's show takes the screen";
+  p.ToRound();  // its first challenge
+  std::multiset<std::string> pass{p.shown()};
+  for (size_t drawn = 1; drawn < 3 * safe.size(); ++drawn) {
+    if (drawn % safe.size() == 0) {
+      EXPECT_EQ(pass, safe) << "pass ending at " << drawn;
+      pass.clear();
+    }
+    p.h.Tap("BigButton");  // ¡Hecho!
+    EXPECT_FALSE(unsafe.count(p.shown())) << p.shown();
+    pass.insert(p.shown());
+  }
+  EXPECT_EQ(pass, safe);
+
+  // A visit later in Tranqui goes on with the same pool; Picante has every one again.
+  const size_t left = p.pool().size();
+  p.Leave();
+  p.Enter();
+  EXPECT_EQ(p.pool().size(), left);
+  p.Leave();
+  p.h.Tap("BotonNivel");
+  p.Enter();
+  EXPECT_EQ(p.h.Find("Nivel").text(), "🌶️ Picante");
+  EXPECT_EQ(std::multiset(p.pool().begin(), p.pool().end()), all);
+}
+
+// Picante is the game as it always was: with the level switched to Tranqui and
+// back, frame by frame the same screen, challenges, sounds and draws for the
+// same seed as with no level ever stored, from the whole pool in its order.
+TEST(LaPapa, PicanteIsTheRoundOfAStoreWithoutALevel) {
+  struct Run {
+    std::vector<std::string> frames, challenges;
+    std::vector<std::string> pool;  // as the screen opened
+    int next = 0;
+  };
+  auto play = [](bool switched, uint64_t seed) {
+    pf::MemorySettings store;
+    Headless h(&store, seed);
+    EXPECT_TRUE(h.RunUntilScene("Menu"));
+    if (switched) {
+      h.Tap("BotonNivel");
+      h.Tap("BotonNivel");
+      EXPECT_EQ(store.values.count(group::kLevelKey), 1u);
+    }
+    EXPECT_FALSE(group::Tranqui(h.app()));
+    h.Tap("BotonLaPapa");
+    Run r;
+    size_t heard = 0;
+    auto frame = [&] {
+      h.Frame();
+      std::string line;
+      for (auto& o : h.app().scene().objects()) {
+        pf::Vec3 at = o->localPosition();
+        line += o->name() + (o->activeInHierarchy() ? "+" : "-") + o->text() + "|" + o->sprite() + "|" + o->style() +
+                "|" + std::to_string(at.x) + "," + std::to_string(at.y) + ";";
+      }
+      for (; heard < h.device.sounds.size(); ++heard)  // the game's own: the switch's taps tick
+        if (const auto& [name, number] = h.device.sounds[heard]; name != "tick")
+          line += name + std::to_string(number) + ";";
+      r.frames.push_back(line + std::to_string(h.device.vibrations.size()));
+    };
+    auto until = [&](const char* shown) {
+      for (int i = 0; i < 1500 && !h.Find(shown).activeInHierarchy(); ++i) frame();
+      EXPECT_TRUE(h.Find(shown).activeInHierarchy()) << shown;
+    };
+    frame();
+    frame();
+    r.pool = h.app().state<papa::PapaShared>().Retos;
+    h.Tap("BigButton");
+    until("Explodebutton");
+    for (int i = 0; i < 240; ++i) {  // past the end of the pool
+      r.challenges.push_back(h.Find("instructionsText").text());
+      h.Tap("BigButton");
+      frame();
+    }
+    h.Tap("Explodebutton");
+    until("FinalImage");
+    h.Tap("Button2");
+    until("Explodebutton");
+    r.next = h.app().random().Range(0, 1 << 30);
+    return r;
+  };
+  for (uint64_t seed : {1, 9}) {
+    SCOPED_TRACE(seed);
+    const Run never = play(false, seed), switched = play(true, seed);
+    EXPECT_EQ(never.pool, papa::RetosContent());
+    EXPECT_EQ(std::set(never.challenges.begin(), never.challenges.end()).size(), 222u) << "every different one";
+    EXPECT_EQ(FirstDifference(switched.frames, never.frames), "");
+    EXPECT_EQ(switched.challenges, never.challenges);
+    EXPECT_EQ(switched.pool, never.pool);
+    EXPECT_EQ(switched.next, never.next);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "group/level.h"
 #include "headless/headless.h"
 #include "yonunca/yonunca.h"
 
@@ -14,8 +15,10 @@ namespace {
 
 YNShared& Shared(Headless& h) { return h.app().state<YNShared>(); }
 
-void ToIntro(Headless& h) {
+// With `switchLevel`, the menu's level switch is tapped on the way.
+void ToIntro(Headless& h, bool switchLevel = false) {
   ASSERT_TRUE(h.RunUntilScene("Menu"));
+  if (switchLevel) h.Tap("BotonNivel");
   h.Tap("BotonYoNunca");
   h.Frame();
   ASSERT_EQ(h.scene(), "Yo nunca intro");
@@ -287,4 +290,166 @@ TEST(YoNunca, AStatementOfOnlySpacesIsTheEmptyInputAndSaysWhy) {
   h.Tap("BAdd");
   EXPECT_EQ(store.GetString("Personalizados"), "  #  Bailé en la mesa #");
   EXPECT_EQ(h.device.vibrations, std::vector<int>{50});
+}
+
+// ---- The night's level ----------------------------------------------------------
+
+namespace {
+
+// What Tranqui deals: the statements marked for it in Barderos, Alcohólicos and
+// Tranquilos, none of Sexuales, and the players' own.
+std::multiset<std::string> TranquiDeck(const std::vector<std::string>& own) {
+  std::multiset<std::string> deck(own.begin(), own.end());
+  auto add = [&](const std::vector<std::string>& list, std::span<const bool> marks) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (marks[i]) deck.insert(list[i]);
+  };
+  add(yonunca::BarderosContent(), yonunca::BarderosTranqui());
+  add(yonunca::AlcoholicosContent(), yonunca::AlcoholicosTranqui());
+  add(yonunca::TranquilosContent(), yonunca::TranquilosTranqui());
+  return deck;
+}
+
+}  // namespace
+
+TEST(YoNunca, TranquiDealsOnlyItsMarkedStatementsAndTheOwnPassAfterPass) {
+  const std::vector<std::string> own = {"Canté en un velorio", "Le mentí a mi abuela"};
+  pf::MemorySettings store;
+  store.values["Personalizados"] = yonunca::JoinCustom(own);
+  Headless h(&store);
+  ToIntro(h, /*switchLevel=*/true);
+  ASSERT_TRUE(group::Tranqui(h.app()));
+  StartGame(h);
+  const auto deck = TranquiDeck(own);
+  ASSERT_LT(deck.size(), 93u + 59 + 97 + own.size()) << "Tranqui leaves some out";
+  using Marked = std::pair<const std::vector<std::string>*, std::span<const bool>>;
+  const Marked marked[] = {{&yonunca::BarderosContent(), yonunca::BarderosTranqui()},
+                           {&yonunca::SexualesContent(), yonunca::SexualesTranqui()},
+                           {&yonunca::AlcoholicosContent(), yonunca::AlcoholicosTranqui()}};
+  std::set<std::string> unsafe;  // left out, and not also the text of a statement dealt
+  for (auto [list, marks] : marked)
+    for (size_t i = 0; i < list->size(); ++i)
+      if (!marks[i] && !deck.count((*list)[i])) unsafe.insert((*list)[i]);
+  ASSERT_GT(unsafe.size(), 242u);
+  for (int pass = 0; pass < 3; ++pass) {
+    std::multiset<std::string> seen;
+    for (size_t i = 0; i < deck.size(); ++i) {
+      if (pass || i) h.Tap("NextButton");
+      EXPECT_FALSE(unsafe.count(Shown(h))) << Shown(h);
+      seen.insert(Shown(h));
+    }
+    EXPECT_EQ(seen, deck) << "pass " << pass;
+  }
+}
+
+TEST(YoNunca, TranquiLocksSexualesSaysWhyAndPicanteGetsThePlayersChoiceBack) {
+  for (bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "Sexuales chosen" : "Sexuales turned off");
+    Headless h;
+    ToIntro(h);
+    EXPECT_EQ(h.Find("Nivel").text(), "🌶️ Picante");
+    if (!chosen) h.Tap("Sexuales");
+    h.Press(pf::key::Escape);
+    h.Tap("BotonNivel");  // to Tranqui
+    h.Tap("BotonYoNunca");
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.Find("Nivel").text(), "😇 Tranqui");
+    EXPECT_FALSE(h.Find("TickSexuales").activeSelf());
+    EXPECT_EQ(h.Get<yonunca::YNSelectOption>("YNSelectOption").sexualesIcon->sprite(), "emoji:🔒");
+    EXPECT_NE(h.Find("Sexuales").text().find("Apagada en Tranqui"), std::string::npos) << h.Find("Sexuales").text();
+    EXPECT_NE(h.Find("Sexuales").label().find("apagada en Tranqui"), std::string::npos);
+    EXPECT_FALSE(h.Find("Aviso").activeSelf());
+    h.device.vibrations.clear();
+    for (int tap = 0; tap < 2; ++tap) {
+      h.Tap("Sexuales");
+      EXPECT_FALSE(h.Find("TickSexuales").activeSelf()) << "tap " << tap;
+      EXPECT_EQ(Shared(h).sexuales, chosen) << "tap " << tap;
+    }
+    EXPECT_TRUE(h.device.vibrations.empty());
+    EXPECT_TRUE(h.Find("Aviso").activeSelf());
+    EXPECT_FALSE(h.Find("Bajada").activeSelf()) << "the line why, in its place";
+    EXPECT_NE(h.Find("Aviso").text().find("Tranqui"), std::string::npos);
+    EXPECT_NE(h.Find("Aviso").text().find("Picante"), std::string::npos);
+    h.Tap("Barderos");  // the others still turn off and on
+    EXPECT_FALSE(h.Find("TickBarderos").activeSelf());
+    h.Tap("Barderos");
+    StartGame(h);
+    const auto& deck = h.Get<yonunca::YNController>("YNController").GeneralList;
+    EXPECT_EQ(std::multiset(deck.begin(), deck.end()), TranquiDeck({}));
+
+    h.Tap("BackButton");
+    h.Frame();
+    h.Press(pf::key::Escape);
+    ASSERT_EQ(h.scene(), "Menu");
+    h.Tap("BotonNivel");  // back to Picante
+    h.Tap("BotonYoNunca");
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.Find("TickSexuales").activeSelf(), chosen);
+    EXPECT_EQ(h.Get<yonunca::YNSelectOption>("YNSelectOption").sexualesIcon->sprite(), "emoji:🔥");
+    EXPECT_EQ(h.Find("Sexuales").text(), "Sexuales");
+    h.Tap("Sexuales");  // toggles again
+    EXPECT_EQ(Shared(h).sexuales, !chosen);
+    h.Tap("Sexuales");
+    StartGame(h);
+    EXPECT_EQ(h.Get<yonunca::YNController>("YNController").GeneralList.size(), 93u + 59 + 97 + (chosen ? 242 : 0));
+  }
+}
+
+// Picante is the game as it always was: with the level switched to Tranqui and
+// back, the same screens, deck and deals for the same seed as with no level
+// ever stored, and the deck is the four lists whole, in their order.
+TEST(YoNunca, PicanteIsTheGameOfAStoreWithoutALevel) {
+  struct Run {
+    std::string intro, game;
+    std::vector<std::string> deck, deals;
+    int next = 0;  // the generator's next draw after the run
+  };
+  auto screen = [](Headless& h) {
+    std::string out;
+    for (auto& o : h.app().scene().objects())
+      out += o->name() + (o->activeInHierarchy() ? "+" : "-") + o->text() + "|" + o->label() + "|" + o->style() + ";";
+    return out;
+  };
+  auto play = [&](bool switched, uint64_t seed) {
+    pf::MemorySettings store;
+    Headless h(&store, seed);
+    EXPECT_TRUE(h.RunUntilScene("Menu"));
+    if (switched) {
+      h.Tap("BotonNivel");
+      h.Tap("BotonNivel");
+      EXPECT_EQ(store.values.count(group::kLevelKey), 1u);
+    }
+    EXPECT_FALSE(group::Tranqui(h.app()));
+    h.Tap("BotonYoNunca");
+    h.Frame();
+    h.Frame();
+    Run r;
+    r.intro = screen(h);
+    StartGame(h);
+    r.game = screen(h);
+    r.deck = h.Get<yonunca::YNController>("YNController").GeneralList;
+    for (int i = 0; i < 600; ++i) {  // past the end of the first pass
+      r.deals.push_back(Shown(h));
+      h.Tap("NextButton");
+    }
+    r.next = h.app().random().Range(0, 1 << 30);
+    return r;
+  };
+  std::vector<std::string> lists;
+  for (auto* list : {&yonunca::BarderosContent(), &yonunca::SexualesContent(), &yonunca::AlcoholicosContent(),
+                     &yonunca::TranquilosContent()})
+    lists.insert(lists.end(), list->begin(), list->end());
+  for (uint64_t seed : {1, 7}) {
+    SCOPED_TRACE(seed);
+    const Run never = play(false, seed), switched = play(true, seed);
+    EXPECT_EQ(never.deck, lists);
+    EXPECT_NE(never.intro.find("Nivel+🌶️ Picante"), std::string::npos);
+    EXPECT_EQ(switched.intro, never.intro);
+    EXPECT_EQ(switched.game, never.game);
+    EXPECT_EQ(switched.deck, never.deck);
+    EXPECT_EQ(switched.deals, never.deals);
+    EXPECT_EQ(switched.next, never.next);
+  }
 }

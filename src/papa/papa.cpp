@@ -1,7 +1,9 @@
 #include "papa/papa.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "group/level.h"
 #include "platform/texts.h"
 
 namespace papa {
@@ -11,6 +13,11 @@ constexpr const char* kRetosItems[] = {
 #include "content/papa/retos.inc"
 };
 constexpr auto kRetos = pf::JoinTexts<kRetosItems>();
+// Beside the list, which challenges the Tranqui level draws (1) and which it leaves out (0).
+constexpr bool kRetosTranqui[] = {
+#include "content/papa/retos.tranqui.inc"
+};
+static_assert(std::size(kRetosTranqui) == std::size(kRetosItems), "one mark per challenge");
 
 pf::Animator& AnimatorOf(pf::Object* o) {
   pf::Animator* a = o ? o->Get<pf::Animator>() : nullptr;
@@ -24,6 +31,8 @@ const std::vector<std::string>& RetosContent() {
   return list;
 }
 
+std::span<const bool> RetosTranqui() { return kRetosTranqui; }
+
 // ---- Round controller -------------------------------------------------------
 
 PapaAnimatorController& PapaController::driver() const {
@@ -34,7 +43,10 @@ PapaAnimatorController& PapaController::driver() const {
 
 void PapaController::Start() {
   MainCamera->SendMessage("askBanner");
+  // Another level since the last visit: its own challenges, from the start.
+  if (app().state<PapaShared>().tranqui != group::Tranqui(app())) Retos().clear();
   if (Retos().empty()) initiateRetos();
+  levelText->SetText(group::LevelCaption(group::Tranqui(app())));
   FinalGif->SetActive(false);
   FinalImage->SetActive(false);
   papa->SetActive(true);
@@ -77,8 +89,12 @@ void PapaController::FuseSound() {
 }
 
 void PapaController::initiateRetos() {
+  const bool tranqui = group::Tranqui(app());
+  app().state<PapaShared>().tranqui = tranqui;
   const auto& all = RetosContent();
-  Retos().insert(Retos().end(), all.begin(), all.end());
+  const auto marks = RetosTranqui();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (!tranqui || (i < marks.size() && marks[i])) Retos().push_back(all[i]);
 }
 
 void PapaController::ChangueReto() {
@@ -96,6 +112,7 @@ void PapaController::BigButton() {
     ChangueReto();
   } else {
     gameStarted = true;
+    levelText->SetActive(false);  // the round's show takes the screen
     AnimatorOf(Background).Play("zoom backgroun");
   }
   app().device().Vibrate(50);

@@ -2,6 +2,7 @@
 // players do challenges; whoever holds the phone when it blows up drinks.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 
 namespace papa {
 
-// Class-wide fields of PapaController: the challenges not yet shown this run.
+// Class-wide fields of PapaController: the challenges not yet shown this run,
+// and the level they were dealt for (Tranqui leaves some out).
 struct PapaShared {
   std::vector<std::string> Retos;
+  bool tranqui = false;
 };
 
 // The round controller, on the camera object.
@@ -29,6 +32,7 @@ class PapaController : public pf::Component {
   pf::Object* LeftHand = nullptr;
   pf::Object* buttonText = nullptr;
   pf::Object* instructionsText = nullptr;
+  pf::Object* levelText = nullptr;  // the night's level, until the fuse is first lit
   // With the group's list, on the result: "¿A quién le explotó?" in the
   // remains' place (a button per name, in the order they sit, and "Saltar"),
   // then the line that names whom.
@@ -139,6 +143,9 @@ void LayOutResult(PapaController& game, Result how, int names = 0);
 
 // The 224 challenges, in content order.
 const std::vector<std::string>& RetosContent();
+// Their Tranqui marks, one per challenge in the same order: true for those
+// the Tranqui level draws.
+std::span<const bool> RetosTranqui();
 
 // Adds this game's screens to the scene table.
 void Register(pf::SceneTable& table);

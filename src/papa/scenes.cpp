@@ -500,6 +500,8 @@ void Build(pf::Scene& s) {
 
   game.buttonText = &Button(s, "BigButton", nullptr, {30, 570, 300, 78}, "¡Prendé la mecha!", &camera, "BigButton",
                             "btn primary big");
+  // The night's level, under the bomb until its fuse is first lit.
+  game.levelText = &Text(s, "Nivel", nullptr, {124, 522, 112, 32}, "", 46, "papa-nivel");
 
   Button(s, "BackButton", nullptr, {8, 4, 100, 56}, "Volver", &camera, "BackButton", "btn ghost papa-volver", 50);
   Text(s, "Titulo", nullptr, {116, 8, 236, 48}, "La papa 💣", 72, "title papa-titulo");

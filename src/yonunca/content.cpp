@@ -1,5 +1,7 @@
 #include "yonunca/yonunca.h"
 
+#include <iterator>
+
 namespace yonunca {
 
 namespace {
@@ -17,6 +19,24 @@ const char* const kAlcoholicos[] = {
 const char* const kTranquilos[] = {
 #include "content/yonunca/tranquilos.inc"
 };
+// Beside each list, which of its statements the Tranqui level deals (1) and
+// which it leaves out (0), entry by entry.
+constexpr bool kBarderosTranqui[] = {
+#include "content/yonunca/barderos.tranqui.inc"
+};
+constexpr bool kSexualesTranqui[] = {
+#include "content/yonunca/sexuales.tranqui.inc"
+};
+constexpr bool kAlcoholicosTranqui[] = {
+#include "content/yonunca/alcoholicos.tranqui.inc"
+};
+constexpr bool kTranquilosTranqui[] = {
+#include "content/yonunca/tranquilos.tranqui.inc"
+};
+static_assert(std::size(kBarderosTranqui) == std::size(kBarderos), "one mark per Barderos statement");
+static_assert(std::size(kSexualesTranqui) == std::size(kSexuales), "one mark per Sexuales statement");
+static_assert(std::size(kAlcoholicosTranqui) == std::size(kAlcoholicos), "one mark per Alcoholicos statement");
+static_assert(std::size(kTranquilosTranqui) == std::size(kTranquilos), "one mark per Tranquilos statement");
 template <size_t N>
 std::vector<std::string> List(const char* const (&items)[N]) {
   return std::vector<std::string>(items, items + N);
@@ -39,6 +59,11 @@ const std::vector<std::string>& TranquilosContent() {
   static const auto list = List(kTranquilos);
   return list;
 }
+
+std::span<const bool> BarderosTranqui() { return kBarderosTranqui; }
+std::span<const bool> SexualesTranqui() { return kSexualesTranqui; }
+std::span<const bool> AlcoholicosTranqui() { return kAlcoholicosTranqui; }
+std::span<const bool> TranquilosTranqui() { return kTranquilosTranqui; }
 
 std::vector<std::string> SplitCustom(const std::string& stored) {
   std::vector<std::string> out;

@@ -9,7 +9,7 @@ namespace yonunca {
 
 struct YNShared {
   bool barderos = true;
-  bool sexuales = true;
+  bool sexuales = true;  // the player's choice: Tranqui leaves the category out whatever it says
   bool alcoholicos = true;
   bool tranquilos = true;
   bool personalizados = true;  // the players' own statements are always dealt

@@ -1,7 +1,8 @@
 #include "yonunca/yonunca.h"
 
-#include "platform/ui.h"
 #include "ads/ads.h"
+#include "group/level.h"
+#include "platform/ui.h"
 
 using pf::Object;
 using pf::key::Escape;
@@ -12,8 +13,16 @@ namespace yonunca {
 // ---- Category screen --------------------------------------------------------
 
 void YNSelectOption::Start() {
-  const bool flags[] = {shared().barderos, shared().sexuales, shared().alcoholicos, shared().tranquilos};
+  const bool tranqui = group::Tranqui(app());
+  const bool flags[] = {shared().barderos, shared().sexuales && !tranqui, shared().alcoholicos, shared().tranquilos};
   for (int i = 0; i < 4; ++i) ticks[i]->SetActive(flags[i]);
+  level->SetText(group::LevelCaption(tranqui));
+  if (tranqui) {
+    sexualesIcon->SetSprite("emoji:🔒");
+    sexuales->SetText("Sexuales\nApagada en Tranqui");
+    sexuales->SetFontSize(50);
+    sexuales->SetLabel("Sexuales: apagada en Tranqui");
+  }
 }
 
 void YNSelectOption::Update() {
@@ -24,6 +33,12 @@ void YNSelectOption::Toggle(bool& flag, int tick, bool vibrate) {
   flag = !flag;
   ticks[tick]->SetActive(flag);
   if (vibrate) app().device().Vibrate(25);
+}
+
+void YNSelectOption::SexualesSelected() {
+  if (!group::Tranqui(app())) return Toggle(shared().sexuales, 1, true);
+  subtitle->SetActive(false);
+  notice->SetActive(true);
 }
 
 void YNSelectOption::ComenzarSelected() {
@@ -49,14 +64,18 @@ void YNController::Start() {
   app().device().KeepAwake();
   initiateLists();
   YNShared& s = shared();
-  auto append = [this](const std::vector<std::string>& list) {
-    GeneralList.insert(GeneralList.end(), list.begin(), list.end());
+  // Tranqui deals only the statements marked for it, and no Sexuales at all;
+  // the players' own are theirs, dealt at either level.
+  const bool tranqui = group::Tranqui(app());
+  auto append = [&](const std::vector<std::string>& list, std::span<const bool> marks) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (!tranqui || (i < marks.size() && marks[i])) GeneralList.push_back(list[i]);
   };
-  if (s.barderos) append(s.Barderos);
-  if (s.sexuales) append(s.Sexuales);
-  if (s.alcoholicos) append(s.Alcoholicos);
-  if (s.tranquilos) append(s.Tranquilos);
-  if (s.personalizados) append(s.Personalizados);
+  if (s.barderos) append(s.Barderos, BarderosTranqui());
+  if (s.sexuales && !tranqui) append(s.Sexuales, SexualesTranqui());
+  if (s.alcoholicos) append(s.Alcoholicos, AlcoholicosTranqui());
+  if (s.tranquilos) append(s.Tranquilos, TranquilosTranqui());
+  if (s.personalizados) GeneralList.insert(GeneralList.end(), s.Personalizados.begin(), s.Personalizados.end());
   NextButton();
 }
 
@@ -257,8 +276,14 @@ Object& Screen(pf::Scene& s, const char* name) {
 void BuildIntro(pf::Scene& s) {
   Object& root = Screen(s, "YNSelectOption");
   auto& select = root.Add<YNSelectOption>();
+  select.level = &Label(s, "Nivel", &root, {232, 6, 116, 30}, "", 46, "notice level-chip");
   Label(s, "Titulo", &root, {10, 30, 340, 64}, "Yo nunca", 120, "title");
-  Label(s, "Bajada", &root, {20, 96, 320, 56}, "Elegí las categorías. El que lo hizo, toma.", 48, "subtitle");
+  select.subtitle =
+      &Label(s, "Bajada", &root, {20, 96, 320, 56}, "Elegí las categorías. El que lo hizo, toma.", 48, "subtitle");
+  Object& notice = Label(s, "Aviso", &root, {20, 96, 320, 56},
+                         "Sexuales no va en Tranqui. Cambiá a Picante en el menú.", 46, "notice announce");
+  notice.SetActive(false);
+  select.notice = &notice;
   struct Cat {
     const char* name;
     const char* caption;
@@ -273,9 +298,13 @@ void BuildIntro(pf::Scene& s) {
   for (const Cat& c : cats) {
     Object& b = Button(s, c.name, &root, {28, top, 304, 70}, c.caption, &root, c.op, "btn toggle");
     b.SetFontSize(66);
-    Sprite(s, "Icono", &b, {12, 11, 48, 48}, c.icon, "icon");
+    Object& icon = Sprite(s, "Icono", &b, {12, 11, 48, 48}, c.icon, "icon");
     Object& tick = Sprite(s, (std::string("Tick") + c.name).c_str(), &b, {248, 15, 40, 40}, "emoji:✅", "tick");
     select.ticks.push_back(&tick);
+    if (std::string_view(c.name) == "Sexuales") {
+      select.sexuales = &b;
+      select.sexualesIcon = &icon;
+    }
     top += 82;
   }
   Button(s, "ComenzarSelected", &root, {28, 500, 304, 70}, "¡A jugar!", &root, "ComenzarSelected", "btn primary big");

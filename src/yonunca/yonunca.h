@@ -2,6 +2,8 @@
 // players' own statements.
 #pragma once
 
+#include <span>
+
 #include "platform/app.h"
 #include "yonunca/lists.h"
 
@@ -10,11 +12,17 @@ namespace yonunca {
 class YNSelectOption : public pf::Component {
  public:
   std::vector<pf::Object*> ticks;  // Barderos, Sexuales, Alcoholicos, Tranquilos
+  pf::Object* level = nullptr;     // the night's level, at the top
+  pf::Object* sexuales = nullptr;  // the Sexuales button, which Tranqui locks
+  pf::Object* sexualesIcon = nullptr;  // a padlock while locked
+  pf::Object* subtitle = nullptr;
+  pf::Object* notice = nullptr;  // in the subtitle's place: why Sexuales stays off
 
   void Start() override;
   void Update() override;
   void BarderosSelected() { Toggle(shared().barderos, 0, false); }
-  void SexualesSelected() { Toggle(shared().sexuales, 1, true); }
+  // In Tranqui it stays off and says why; the player's own choice is kept for Picante.
+  void SexualesSelected();
   void AlcoholicosSelected() { Toggle(shared().alcoholicos, 2, true); }
   void TranquilosSelected() { Toggle(shared().tranquilos, 3, true); }
   void ComenzarSelected();
@@ -97,5 +105,11 @@ const std::vector<std::string>& BarderosContent();
 const std::vector<std::string>& SexualesContent();
 const std::vector<std::string>& AlcoholicosContent();
 const std::vector<std::string>& TranquilosContent();
+// Their Tranqui marks, one per statement in the same order: true for those
+// the Tranqui level deals.
+std::span<const bool> BarderosTranqui();
+std::span<const bool> SexualesTranqui();
+std::span<const bool> AlcoholicosTranqui();
+std::span<const bool> TranquilosTranqui();
 
 }  // namespace yonunca
