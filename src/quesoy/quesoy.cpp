@@ -1,7 +1,10 @@
 #include "quesoy/quesoy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "group/level.h"
 
 using pf::Color32;
 using pf::Object;
@@ -150,6 +153,10 @@ void QSIntro::Start() {
   if (camera != C::Refused && camera != C::Missing && camera != C::Unsupported) camera = C::Off;
   ShowSwitch();
   Note(kRecordNote);
+  const bool tranqui = group::Tranqui(app());
+  if (level) level->SetText(group::LevelCaption(tranqui));
+  if (zarpados) zarpados->SetActive(!tranqui);
+  if (zarpadosOff) zarpadosOff->SetActive(tranqui);
 }
 
 void QSIntro::Update() {
@@ -219,6 +226,7 @@ void QSIntro::Note(const char* text, bool why) {
 }
 
 void QSIntro::Choose(bool QSShared::*flag) {
+  if (flag == &QSShared::zarpados && group::Tranqui(app())) return;  // not for a mixed group
   app().state<QSShared>().*flag = true;
   app().LoadScene("Que soy");
 }
@@ -244,11 +252,19 @@ void QSController::Start() {
   app().device().KeepAwake();
   initiateLists();
   const QSShared& s = shared();
-  for (const Category& c : kCategories) {
+  const bool tranqui = group::Tranqui(app());
+  for (int i = 0; i < 8; ++i) {
+    const Category& c = kCategories[i];
     if (!(s.*c.flag)) continue;
     introductionPanelTitle->SetText(c.title);
     const auto& list = this->*c.list;
-    GeneralList.insert(GeneralList.end(), list.begin(), list.end());
+    if (!tranqui) {
+      GeneralList.insert(GeneralList.end(), list.begin(), list.end());
+      continue;
+    }
+    const std::span<const bool> marks = CategoryTranqui(i);  // a word without a mark stays out
+    for (size_t k = 0; k < list.size() && k < marks.size(); ++k)
+      if (marks[k]) GeneralList.push_back(list[k]);
   }
   NextWord();
 }
@@ -300,11 +316,25 @@ void QSController::EndGame() {
     summary->recorded = app().input().camera == pf::Input::Camera::Saving;
     summary->Show(shownWords);
   }
+  if (auto* turns = gameObject().Get<QSTurns>()) turns->RoundEnded(shownWords);
   NextWord();
   ++shared().amountPlayed;
 }
 
 void QSController::NextTurn() {
+  auto* turns = gameObject().Get<QSTurns>();
+  if (turns && turns->RoundOfTurnsOver()) {
+    if (turns->tableShown()) return;
+    // Done with the end, as at every next turn: the video is thrown away.
+    if (auto* recorder = gameObject().Get<ReplayRecorder>()) recorder->NextTurn();
+    turns->ShowTable();
+    return;
+  }
+  if (turns) turns->Advance();
+  NewTurn();
+}
+
+void QSController::NewTurn() {
   auto* tilt = gameObject().Get<GyroscopeController>();
   tilt->inGame = false;
   tilt->endGame = false;
@@ -496,6 +526,16 @@ void GyroscopeController::Answers() {
 
 // ---- End of the round: the words and the replay -----------------------------
 
+namespace {
+
+// Of the words a round showed, those guessed.
+int GuessedCount(const std::vector<ShownWord>& words) {
+  return static_cast<int>(std::count_if(words.begin(), words.end(),
+                                        [](const ShownWord& w) { return w.answer == Answer::Guessed; }));
+}
+
+}  // namespace
+
 void RoundSummary::Start() {
   for (int i = 0; i < spotCount; ++i) {
     const Object& o = *spots[i].object;  // back from the centred, y-up placement to the rectangle
@@ -505,9 +545,7 @@ void RoundSummary::Start() {
 }
 
 void RoundSummary::Show(const std::vector<ShownWord>& words) {
-  int guessed = 0;
-  for (const ShownWord& w : words) guessed += w.answer == Answer::Guessed;
-  title->SetText("Adivinaste " + std::to_string(guessed) + " de " + std::to_string(words.size()));
+  title->SetText("Adivinaste " + std::to_string(GuessedCount(words)) + " de " + std::to_string(words.size()));
   while (pool_.size() < words.size()) pool_.push_back(&gameObject().scene().Clone(*rowTemplate, rows));
   for (size_t i = 0; i < pool_.size(); ++i) {
     Object& row = *pool_[i];
@@ -548,6 +586,100 @@ void RoundSummary::Orient(int side) {
   }
   pf::ui::Place(*rows, {0, 0, list->width(), list->height()});
   for (Object* row : pool_) row->SetSize(list->width(), rowTemplate->height());
+}
+
+// ---- Whose turn, with the players' list -------------------------------------
+
+void QSTurns::Start() {
+  players_ = group::Playing(app());
+  if (players_.empty()) return;
+  guessed_.assign(players_.size(), -1);
+  // The turn opens the introduction, in the caption's place; the category
+  // follows under it.
+  categoryCaption->SetActive(false);
+  pf::ui::Place(*categoryTitle, {20, 70, 320, 48});
+  categoryTitle->SetStyle(categoryTitle->style() + " fit");
+  turnLabel->SetActive(true);
+  tally->SetActive(false);
+  endLine->SetActive(true);
+  ShowTurn();
+}
+
+void QSTurns::ShowTurn() {
+  const group::Player& p = players_[turn_];
+  turnLabel->SetText("Le toca a " + p.name);
+  turnLabel->SetStyle("qs-turn fit announce " + group::ColorStyle(p.color));
+}
+
+void QSTurns::RoundEnded(const std::vector<ShownWord>& words) {
+  if (players_.empty()) return;
+  const int guessed = GuessedCount(words);
+  guessed_[turn_] = guessed;
+  const group::Player& p = players_[turn_];
+  endLine->SetText(p.name + " adivinó " + std::to_string(guessed) + " de " + std::to_string(words.size()));
+  endLine->SetStyle("qs-tally qs-named fit announce " + group::ColorStyle(p.color));
+}
+
+bool QSTurns::RoundOfTurnsOver() const {
+  return !players_.empty() && turn_ + 1 == static_cast<int>(players_.size()) && guessed_[turn_] >= 0;
+}
+
+void QSTurns::Advance() {
+  if (players_.empty()) return;
+  turn_ = (turn_ + 1) % static_cast<int>(players_.size());
+  ShowTurn();
+}
+
+void QSTurns::ShowTable() {
+  if (players_.empty()) return;
+  standings_.clear();
+  for (int seat = 0; seat < static_cast<int>(players_.size()); ++seat)
+    standings_.push_back({seat, std::max(0, guessed_[seat]), 0});
+  std::stable_sort(standings_.begin(), standings_.end(),
+                   [](const Standing& a, const Standing& b) { return a.guessed > b.guessed; });
+  for (size_t i = 0; i < standings_.size(); ++i)
+    standings_[i].place = i && standings_[i].guessed == standings_[i - 1].guessed ? standings_[i - 1].place
+                                                                                   : static_cast<int>(i) + 1;
+  while (rows_.size() < standings_.size()) rows_.push_back(&gameObject().scene().Clone(*rowTemplate, tableRows));
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    Object& row = *rows_[i];
+    row.SetActive(i < standings_.size());
+    if (i >= standings_.size()) continue;
+    const Standing& s = standings_[i];
+    const group::Player& p = players_[s.seat];
+    row.SetStyle(s.place == 1 ? "qs-table-row best" : "qs-table-row");
+    row.Find("Puesto")->SetText(std::to_string(s.place) + "º");
+    row.Find("Nombre")->SetText(p.name);
+    row.Find("Nombre")->SetStyle("qs-table-name fit " + group::ColorStyle(p.color));
+    row.Find("Adivinadas")->SetText(std::to_string(s.guessed));
+  }
+  for (Object* o : endItems) o->SetActive(false);
+  if (watchButton) watchButton->SetActive(false);
+  for (Object* o : tableItems) o->SetActive(true);
+  if (tableList) tableList->SetScrollPosition(1);  // opens at its top
+  tableShown_ = true;
+  app().device().HostRequest("turns-table");  // the page may hold the phone as the screen is turned
+}
+
+void QSTurns::OtraVuelta() {
+  if (!tableShown_) return;
+  tableShown_ = false;
+  for (Object* o : tableItems) o->SetActive(false);
+  for (Object* o : endItems) o->SetActive(true);
+  if (tableList) tableList->SetScrollPosition(0);
+  guessed_.assign(players_.size(), -1);
+  standings_.clear();
+  turn_ = 0;
+  ShowTurn();
+  gameObject().Get<QSController>()->NewTurn();
+}
+
+void QSTurns::Terminar() { gameObject().Get<QSController>()->BackButton(); }
+
+bool QSTurns::Receive(std::string_view m, const pf::Arg&) {
+  if (m == "OtraVuelta") return OtraVuelta(), true;
+  if (m == "Terminar") return Terminar(), true;
+  return false;
 }
 
 void ReplayRecorder::Start() {

@@ -2,9 +2,11 @@
 // the phone sideways on the forehead and answers by tilting it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "group/players.h"
 #include "platform/app.h"
 #include "platform/ui.h"
 
@@ -53,13 +55,17 @@ class RoundSummary;
 // The category screen. Turning "Grabar la ronda" on asks for the camera at
 // once (the tap lets the browser ask) and lets it go again; a camera that is
 // refused, missing or cannot record turns the switch back off, and the line
-// under it says why.
+// under it says why. The first layer shows the night's level; in Tranqui
+// "Zarpados +18" shows off, saying why, and cannot be chosen.
 class QSIntro : public pf::Component {
  public:
   pf::Object* canvas = nullptr;       // the category layer
   pf::Object* canvasIntro = nullptr;  // the introduction layer
   pf::Object* recordTick = nullptr;   // shown while "Grabar la ronda" is on (kept in the settings store)
   pf::Object* recordNote = nullptr;   // under the switch: what it uses, or why it is off
+  pf::Object* level = nullptr;        // the level's chip, on the introduction layer
+  pf::Object* zarpados = nullptr;     // the "Zarpados +18" button
+  pf::Object* zarpadosOff = nullptr;  // in its place in Tranqui: the category, off, and why
 
   void Start() override;
   void Update() override;
@@ -86,7 +92,10 @@ class QSIntro : public pf::Component {
   int seen_ = -1;          // the camera state last acted on
 };
 
-// The word side of the game: the deck, the score and the turns.
+class QSTurns;
+
+// The word side of the game: the deck, the score and the turns. In Tranqui
+// the deck leaves out every word its list marks 0.
 class QSController : public pf::Component {
  public:
   pf::Object* InGameText = nullptr;
@@ -110,7 +119,11 @@ class QSController : public pf::Component {
   bool AlreadySeen();
   void DisminuirTragos();
   void EndGame();
+  // "Siguiente jugador": the next player's turn, or, once every player of
+  // the list has had one, the table of the round of turns first.
   void NextTurn();
+  // The phone goes to the next player: the round's state starts afresh.
+  void NewTurn();
   void BackButton();
   bool Receive(std::string_view m, const pf::Arg&) override;
   // Told by GyroscopeController: play began (the word on screen is the
@@ -175,7 +188,7 @@ class RoundSummary : public pf::Component {
   pf::Object* list = nullptr;         // the scroll view
   pf::Object* rows = nullptr;         // its vertical layout
   pf::Object* rowTemplate = nullptr;  // one word
-  static constexpr int kSpots = 8;
+  static constexpr int kSpots = 16;
   Spot spots[kSpots] = {};
   int spotCount = 0;
   float replayRoom = 0;  // upright, the list stops this short when the round is recorded
@@ -194,6 +207,57 @@ class RoundSummary : public pf::Component {
   pf::ui::Rect upright_[kSpots] = {};
   int side_ = 0;
   bool placed_ = false;
+};
+
+// Who is playing, with the players' list (without one it shows nothing and
+// the game plays as it always has): "Le toca a ..." opens each turn, going
+// round the list in order; the end says how many words the player guessed
+// of those shown; once every player has had a turn, a table of the round of
+// turns, best first, offers another round or the category choice. All of it
+// lives as long as the screen.
+class QSTurns : public pf::Component {
+ public:
+  pf::Object* turnLabel = nullptr;        // "Le toca a ...", on the introduction
+  pf::Object* categoryCaption = nullptr;  // "Categoría": gives its place to the turn
+  pf::Object* categoryTitle = nullptr;    // the category, moved under the turn
+  pf::Object* tally = nullptr;            // "Adivinaste N de M": the named line takes its place
+  pf::Object* endLine = nullptr;          // "Sofi adivinó N de M"
+  pf::Object* watchButton = nullptr;      // "Ver repetición": hidden under the table
+  std::vector<pf::Object*> endItems;      // what the end shows, hidden under the table
+  std::vector<pf::Object*> tableItems;    // the table's title, list and buttons
+  pf::Object* tableList = nullptr;        // the table's scroll view
+  pf::Object* tableRows = nullptr;        // its vertical layout
+  pf::Object* rowTemplate = nullptr;      // one player: place, name, guessed words
+
+  struct Standing {
+    int seat;     // in the list's order
+    int guessed;  // words guessed in the player's turn
+    int place;    // 1 for the best; tied players share a place
+  };
+
+  void Start() override;
+  bool named() const { return !players_.empty(); }
+  int turn() const { return turn_; }  // the seat whose turn it is
+  // A turn ended with these words: the player's line and score.
+  void RoundEnded(const std::vector<ShownWord>& words);
+  // True once the last player of the list has ended a turn.
+  bool RoundOfTurnsOver() const;
+  void Advance();    // the next player's turn
+  void ShowTable();  // over the end, in its place
+  bool tableShown() const { return tableShown_; }
+  const std::vector<Standing>& standings() const { return standings_; }
+  void OtraVuelta();  // a new round of turns from the first player
+  void Terminar();    // back to the category choice
+  bool Receive(std::string_view m, const pf::Arg&) override;
+
+ private:
+  void ShowTurn();
+  std::vector<group::Player> players_;  // as the screen opened
+  std::vector<int> guessed_;            // by seat; -1 until the player's turn ends
+  std::vector<Standing> standings_;     // the table on show, best first
+  std::vector<pf::Object*> rows_;       // rows made so far, reused
+  int turn_ = 0;
+  bool tableShown_ = false;
 };
 
 // Records the round with the front camera when the players turned it on:
@@ -248,6 +312,9 @@ class SensorHint : public pf::Component {
 
 // The built-in word lists, in category order (Animales first, Personajes last).
 const std::vector<std::string>& CategoryWords(int category);
+// Beside each list, entry by entry: true for the words the Tranqui level
+// shows, false for those it leaves out.
+std::span<const bool> CategoryTranqui(int category);
 
 void Register(pf::SceneTable& table);
 

@@ -64,7 +64,9 @@ void BuildIntro(pf::Scene& s) {
                 false);
   Button(s, "ComenzarButton", &first, {28, 598, 304, 56}, "Elegir categoría", &root, "ComenzarButton",
          "btn primary big");
-  Button(s, "BackButton", &first, {110, 660, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  // The night's level beside the way back, the two centred as a pair.
+  intro.level = &Label(s, "Nivel", &first, {40, 668, 132, 40}, "", 46, "qs-level");
+  Button(s, "BackButton", &first, {184, 660, 136, 56}, "Volver", &root, "BackButton", "btn ghost");
 
   Object& choice = Panel(s, "canvas", &root, {0, 0, 360, 720});
   intro.canvas = &choice;
@@ -90,6 +92,13 @@ void BuildIntro(pf::Scene& s) {
     Object& b = Button(s, c.name, &choice, r, c.caption, &root, c.op, "btn qs-cat");
     b.SetFontSize(50);
     Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
+    if (std::string_view(c.name) != "Zarpados") continue;
+    // In Tranqui, in the button's place: the category off, and why.
+    intro.zarpados = &b;
+    Object& off = Label(s, "ZarpadosNo", &choice, r, "Zarpados +18\nSolo en Picante", 46, "qs-cat-off");
+    Sprite(s, "Icono", &off, {55, 8, 48, 44}, c.icon, "icon");
+    off.SetActive(false);
+    intro.zarpadosOff = &off;
   }
   Button(s, "BackButton", &choice, {110, 600, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
@@ -100,6 +109,7 @@ void BuildGame(pf::Scene& s) {
   auto& tilt = root.Add<GyroscopeController>();
   root.Add<ads::Interstitial>();
   auto& recorder = root.Add<ReplayRecorder>();
+  auto& turns = root.Add<QSTurns>();
 
   Object& fondo = Sprite(s, "Fondo", &root, {0, 0, 360, 720}, "rect", "qs-fondo");
   tilt.Fondo = &fondo;
@@ -107,9 +117,13 @@ void BuildGame(pf::Scene& s) {
   // Introduction: read in the hand, upright.
   Object& intro = Panel(s, "IntroductionPanel", &root, {0, 0, 360, 720}, "qs-panel");
   tilt.IntroductionPanel = &intro;
-  Label(s, "Categoria", &intro, {20, 14, 320, 26}, "Categoría", 46, "subtitle");
-  words.introductionPanelTitle =
+  turns.categoryCaption = &Label(s, "Categoria", &intro, {20, 14, 320, 26}, "Categoría", 46, "subtitle");
+  words.introductionPanelTitle = turns.categoryTitle =
       &Label(s, "introductionPanelTitle", &intro, {20, 40, 320, 76}, "¿Qué soy?", 96, "title");
+  // With the players' list, whose turn it is, in the caption's place (QSTurns
+  // moves the category under it).
+  turns.turnLabel = &Label(s, "Turno", &intro, {16, 8, 328, 60}, "", 84, "qs-turn fit announce");
+  turns.turnLabel->SetActive(false);
   Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
   phone.SetLocalEuler({0, 0, 90});
   recorder.phoneIcon = &phone;
@@ -169,10 +183,16 @@ void BuildGame(pf::Scene& s) {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;
   };
-  spot(Label(s, "Fin", &content, {20, 14, 320, 46}, "¡Se terminó la ronda!", 72, "title"), {16, 6, 340, 44});
+  Object& fin =
+      spot(Label(s, "Fin", &content, {20, 14, 320, 46}, "¡Se terminó la ronda!", 72, "title"), {16, 6, 340, 44});
   words.EndGameText =
       &spot(Label(s, "EndGameText", &content, {24, 60, 312, 100}, "", 90, "qs-result fit announce"), {16, 50, 340, 96});
-  summary.title = &spot(Label(s, "Adivinaste", &content, {24, 162, 312, 32}, "", 60, "qs-tally"), {372, 8, 332, 36});
+  summary.title = turns.tally =
+      &spot(Label(s, "Adivinaste", &content, {24, 162, 312, 32}, "", 60, "qs-tally"), {372, 8, 332, 36});
+  // With the players' list, in the tally's place: the player's name with it.
+  turns.endLine = &spot(Label(s, "AdivinoJugador", &content, {20, 160, 320, 36}, "", 60, "qs-tally qs-named fit"),
+                        {368, 6, 340, 40});
+  turns.endLine->SetActive(false);
   Object& list = spot(Panel(s, "Palabras", &content, {24, 196, 312, 280}, "scroll qs-list"), {372, 48, 332, 302});
   list.SetKind(pf::Kind::Scroll);
   list.SetLabel("Palabras de la ronda");
@@ -186,12 +206,47 @@ void BuildGame(pf::Scene& s) {
                                       "VerRepeticion", "btn qs-replay-btn"),
                                {46, 150, 280, 56});
   recorder.watchButton->SetActive(false);
-  spot(Button(s, "NextTurn", &content, {40, 548, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
-       {46, 210, 280, 58});
-  spot(Label(s, "Pasalo", &content, {24, 612, 312, 30}, "Pasale el celu al que sigue.", 48, "subtitle"),
-       {16, 268, 340, 28});
-  spot(Button(s, "BackButton", &content, {60, 646, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
-       {66, 298, 240, 56});
+  Object& next = spot(
+      Button(s, "NextTurn", &content, {40, 548, 280, 62}, "Siguiente jugador", &root, "NextTurn", "btn primary big"),
+      {46, 210, 280, 58});
+  Object& pass = spot(Label(s, "Pasalo", &content, {24, 612, 312, 30}, "Pasale el celu al que sigue.", 48, "subtitle"),
+                      {16, 268, 340, 28});
+  Object& change = spot(
+      Button(s, "BackButton", &content, {60, 646, 240, 56}, "Cambiar categoría", &root, "BackButton", "btn ghost"),
+      {66, 298, 240, 56});
+  turns.watchButton = recorder.watchButton;
+  turns.endItems = {&fin, words.EndGameText, &list, turns.endLine, &next, &pass, &change};
+
+  // With the players' list, once every player has had a turn: the table of
+  // the round of turns, in the end's place and turning with it.
+  Object& heading =
+      spot(Label(s, "TablaTitulo", &content, {20, 20, 320, 56}, "¡Terminó la vuelta!", 84, "title fit announce"),
+           {16, 24, 340, 56});
+  Object& note =
+      spot(Label(s, "TablaBajada", &content, {20, 78, 320, 36}, "Palabras que adivinó cada uno", 48, "subtitle"),
+           {16, 84, 340, 36});
+  Object& table = spot(Panel(s, "Tabla", &content, {24, 122, 312, 432}, "scroll qs-list"), {384, 16, 312, 328});
+  Object& again = spot(
+      Button(s, "OtraVuelta", &content, {40, 570, 280, 62}, "Otra vuelta", &root, "OtraVuelta", "btn primary big"),
+      {46, 150, 280, 62});
+  Object& done =
+      spot(Button(s, "Terminar", &content, {60, 644, 240, 56}, "Terminar", &root, "Terminar", "btn ghost"),
+           {66, 232, 240, 56});
+  turns.tableItems = {&heading, &note, &table, &again, &done};
+  table.SetKind(pf::Kind::Scroll);
+  table.SetLabel("Tabla de la vuelta");
+  turns.tableList = &table;
+  // The rows keep one width upright and sideways; their layout grows with them.
+  turns.tableRows = &Panel(s, "FilasTabla", &table, {0, 0, 312, 40});
+  turns.tableRows->SetLayout(pf::Layout::Vertical, 10);
+  // A row has room for the longest name over three lines.
+  Object& row = Panel(s, "Fila", &table, {0, 0, 296, 60}, "qs-table-row");  // 8 px in from each side
+  Label(s, "Puesto", &row, {4, 0, 46, 60}, "", 60, "qs-table-place");
+  Label(s, "Nombre", &row, {50, 0, 198, 60}, "", 60, "qs-table-name fit");
+  Label(s, "Adivinadas", &row, {248, 0, 44, 60}, "", 66, "qs-table-count");
+  row.SetActive(false);
+  turns.rowTemplate = &row;
+  for (Object* o : turns.tableItems) o->SetActive(false);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 //     on the forehead); on the play layer a finger on the upper half as the
 //     group reads the word is guessed, on the lower half a pass, and lifting
 //     it is upright.
-// At the end of a round, once let go, the phone is held as the screen is
-// turned (upright on a computer), so that the end reads the right way.
+// At the end of a round (and at the table of a round of turns), once let go,
+// the phone is held as the screen is turned (upright on a computer), so that
+// it reads the right way.
 
 const GUESSED = -1, PASSED = 1, UPRIGHT = 0;
 const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
@@ -79,7 +80,8 @@ export function install(host) {
   host.addHooks({
     onScene: reset,
     onEvent(name) {
-      if (name === 'round-end') { ended = true; byScreen = false; send(); }
+      // The end of a round, or the table of a round of turns in its place.
+      if (name === 'round-end' || name === 'turns-table') { ended = true; byScreen = false; send(); }
       if (name !== 'tilt-fallback-start') return;
       side = sideFromScreen();
       byScreen = true;
@@ -101,9 +103,9 @@ export function install(host) {
     },
   });
 
-  // A new player starts from the hand again.
+  // A new player (or the first again, for another round of turns) starts from the hand again.
   window.addEventListener('click', (e) => {
-    if (playing() && e.target.closest?.('[data-object="NextTurn"]')) reset();
+    if (playing() && e.target.closest?.('[data-object="NextTurn"], [data-object="OtraVuelta"]')) reset();
   }, true);
 
   // Tap zones: the upper half is the side of the "Arriba" marker, which sits
