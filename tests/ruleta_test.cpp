@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <unordered_map>
 
+#include "group/level.h"
 #include "group/players.h"
 #include "headless/headless.h"
 #include "ruleta/ruleta.h"
@@ -472,6 +476,61 @@ TEST(Ruleta, TheTurnGoesRoundTheGroupOneResultEach) {
   EXPECT_EQ(h.Find("Turno").text(), "Le toca a " + players[2].name);
 }
 
+// What a seed gives, whole: the eight slots, six spins (each result, where
+// the wheel rests and the slot drawn again), then 20,000 more draws, folded
+// into one number (FNV-1a over sprite, text and tint).
+namespace {
+uint64_t Fingerprint(Headless& h) {
+  uint64_t f = 14695981039346656037ull;
+  auto mix = [&](const std::string& s) {
+    for (unsigned char c : s) f = (f ^ c) * 1099511628211ull;
+    f = (f ^ 0xff) * 1099511628211ull;
+  };
+  auto slot = [&](int k) {
+    const Forfeit s = SlotForfeit(h, k);
+    mix(s.sprite + "|" + s.text + "|" + std::to_string(s.tint.r) + "," + std::to_string(s.tint.g) + "," +
+        std::to_string(s.tint.b) + "," + std::to_string(s.tint.a));
+  };
+  for (int k = 0; k < 8; ++k) slot(k);
+  for (int round = 0; round < 6; ++round) {
+    h.Tap("Spin");
+    ToResult(h);
+    mix(h.Find("prenda").text() + " @ " + std::to_string(Angle(h)));
+    h.Tap("BContinuar");
+    slot(h.Get<EndCanvas>("endCanvas").selected());
+  }
+  auto& p = h.Get<Prendas>("MainCamera");
+  for (int i = 0; i < 20000; ++i) {
+    p.RandomItem(i % 8);
+    slot(i % 8);
+  }
+  return f;
+}
+}  // namespace
+
+TEST(Ruleta, PicanteDrawsWhatTheWheelHasAlwaysDrawn) {
+  // Recorded from the wheel as it was before the levels, for two seeds.
+  // Picante is the level with no key, and with any value but 1.
+  constexpr uint64_t k12345 = 18446401541741099229ull, k4242 = 10367122907740973667ull;
+  struct Case {
+    uint64_t seed;
+    std::optional<int> level;
+    uint64_t fingerprint;
+  };
+  for (Case c : {Case{12345, {}, k12345}, Case{4242, {}, k4242}, Case{4242, 0, k4242}, Case{12345, 0, k12345},
+                 Case{4242, 2, k4242}, Case{4242, -1, k4242}}) {
+    SCOPED_TRACE(::testing::Message() << c.seed << " level " << (c.level ? std::to_string(*c.level) : "none"));
+    Headless h(nullptr, c.seed);
+    if (c.level) h.app().settings().SetInt(group::kLevelKey, *c.level);
+    ToGame(h);
+    EXPECT_EQ(Fingerprint(h), c.fingerprint);
+  }
+  Headless tranqui(nullptr, 4242);
+  group::SetTranqui(tranqui.app(), true);
+  ToGame(tranqui);
+  EXPECT_NE(Fingerprint(tranqui), k4242);
+}
+
 TEST(Ruleta, WithoutAGroupNothingIsNamedAndTheDrawsAreTheSame) {
   // What a seed gives: the eight slots at the start, then each result and
   // where the wheel rests, over ten spins.
@@ -497,4 +556,186 @@ TEST(Ruleta, WithoutAGroupNothingIsNamedAndTheDrawsAreTheSame) {
   const auto alone = play({}, false);
   EXPECT_EQ(play({"Ana"}, false), alone) << "one name is no group";
   EXPECT_EQ(play({"Ana", "Beto", "Caro"}, true), alone) << "naming the players draws nothing";
+}
+
+// ---- The Tranqui level ------------------------------------------------------
+
+namespace {
+
+std::string Trim(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The entries a list's mark file leaves out of Tranqui (marked 0), read from
+// the file; each mark's comment must be its entry, so the marks line up.
+std::set<std::string> LeftOut(const std::string& list, std::span<const char* const> entries) {
+  std::ifstream in(std::string(QP_SOURCE) + "/src/content/ruleta/" + list + ".tranqui.inc");
+  EXPECT_TRUE(in) << list;
+  std::set<std::string> out;
+  std::string line;
+  size_t i = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("//", 0) == 0) continue;
+    const size_t comment = line.find("// ");
+    if (i >= entries.size() || comment == std::string::npos || (line[0] != '0' && line[0] != '1')) {
+      ADD_FAILURE() << list << ": mark " << i << " " << line;
+      break;
+    }
+    EXPECT_EQ(Trim(line.substr(comment + 3)), Trim(entries[i])) << list << ": mark " << i;
+    if (line[0] == '0') out.insert(entries[i]);
+    ++i;
+  }
+  EXPECT_EQ(i, entries.size()) << list;
+  return out;
+}
+
+// What Tranqui must never show, by the forfeit's icon or text.
+struct Unsafe {
+  std::set<std::string> sprites, texts;
+  bool operator()(const Forfeit& f) const { return sprites.count(f.sprite) || texts.count(f.text); }
+};
+Unsafe UnsafeOn(Prendas& p) {
+  const auto& l = ruleta::Lists();
+  Unsafe u;
+  // Shots, drinks into a mouth, kisses, undressing, bites, the heavy-drinking
+  // calavera and barquito, the ice passed mouth to mouth, and mugs of more
+  // than six sips.
+  u.sprites = {p.shots, p.boca, p.beso, p.ropa, p.morder, p.calavera, p.barquito, p.hielo,
+               p.tragos8, p.tragos10, p.tragos20};
+  for (auto [name, entries] : {std::pair{"yo_nunca", l.yoNunca}, {"calavera", l.calavera},
+                               {"que_prefieres", l.quePrefieres}, {"ppt", l.PPT}, {"morder", l.morder},
+                               {"random_sprite", l.randomSprite}})
+    u.texts.merge(LeftOut(name, entries));
+  return u;
+}
+
+void ToTranquiGame(Headless& h) {
+  group::SetTranqui(h.app(), true);
+  ToGame(h);
+}
+
+}  // namespace
+
+// The same seed on both levels: each slot fill of Tranqui is Picante's own
+// draw, or, where Picante's is unsafe, a mild forfeit. So the kinds are drawn
+// alike, draw by draw, and only the unsafe ones are replaced, all of them.
+TEST(Ruleta, TranquiReplacesEveryUnsafeDrawAndOnlyThose) {
+  for (uint64_t seed : {7u, 2025u}) {
+    SCOPED_TRACE(seed);
+    Headless pic(nullptr, seed), tq(nullptr, seed);
+    ToGame(pic);
+    ToTranquiGame(tq);
+    auto& pp = pic.Get<Prendas>("MainCamera");
+    auto& tp = tq.Get<Prendas>("MainCamera");
+    const Unsafe unsafe = UnsafeOn(pp);
+    const auto& mildList = ruleta::Lists().tranqui;
+    const std::set<std::string> mild(mildList.begin(), mildList.end());
+    const std::set<std::string> mildIcons = {tp.actuar, tp.piropo, tp.sorbo, tp.reto};
+    for (const std::string& icon : mildIcons) EXPECT_FALSE(unsafe.sprites.count(icon)) << icon;
+
+    std::map<std::string, long> replacedBySprite;
+    std::vector<std::string> mildShown;
+    long same = 0, bad = 0;
+    auto compare = [&](int k) {
+      const Forfeit p = SlotForfeit(pic, k), t = SlotForfeit(tq, k);
+      const bool ok = unsafe(p) ? mild.count(t.text) && mildIcons.count(t.sprite) && !unsafe(t) : t == p;
+      if (!ok && bad++ < 5) ADD_FAILURE() << "Picante " << p.sprite << " | " << p.text << "\nTranqui " << t.sprite << " | " << t.text;
+      if (!unsafe(p)) return void(++same);
+      ++replacedBySprite[p.sprite];
+      mildShown.push_back(t.text);
+      // The legend holds: green is for everyone, red for the one who chooses.
+      EXPECT_EQ(t.text.rfind("Todos", 0) == 0, t.tint == tp.verde) << t.text;
+      EXPECT_EQ(t.text.rfind("Elegí", 0) == 0, t.tint == tp.rojo) << t.text;
+    };
+    for (int k = 0; k < 8; ++k) compare(k);  // as the screen opened
+    for (int i = 0; i < 20000; ++i) {
+      pp.RandomItem(i % 8);
+      tp.RandomItem(i % 8);
+      compare(i % 8);
+    }
+    EXPECT_EQ(bad, 0);
+    // Every replaced kind came up, and so did the lists' unsafe entries.
+    for (const std::string& s : unsafe.sprites) EXPECT_GT(replacedBySprite[s], 0) << s;
+    for (const std::string& s : {pp.yoNunca, pp.quePrefieres, pp.PPT, pp.RandomSprite})
+      EXPECT_GT(replacedBySprite[s], 0) << s;
+    // About 46% of the fills are unsafe; the rest are Picante's as they are.
+    EXPECT_GT(same, 9000);
+    EXPECT_GT(mildShown.size(), 8000u);
+    // The mild forfeits come as a shuffled deck: none again before all have shown.
+    for (size_t from = 0; from + mildList.size() <= mildShown.size(); from += mildList.size()) {
+      const std::set<std::string> round(mildShown.begin() + from, mildShown.begin() + from + mildList.size());
+      EXPECT_EQ(round.size(), mildList.size()) << "deal from " << from;
+    }
+    // The spins draw alike too: the wheel rests where Picante's does.
+    for (int round = 0; round < 4; ++round) {
+      pic.Tap("Spin");
+      tq.Tap("Spin");
+      ToResult(pic);
+      ToResult(tq);
+      EXPECT_EQ(Angle(tq), Angle(pic));
+      EXPECT_FALSE(unsafe(SlotForfeit(tq, tq.Get<EndCanvas>("endCanvas").selected())));
+      EXPECT_FALSE(unsafe.texts.count(tq.Find("prenda").text()));
+      pic.Tap("BContinuar");
+      tq.Tap("BContinuar");
+    }
+  }
+}
+
+// The menu's switch reaches the wheel: its intro says the level, and the
+// wheel then holds nothing unsafe.
+TEST(Ruleta, TheIntroShowsTheLevelTheMenuSet) {
+  Headless h(nullptr, 99);
+  ASSERT_TRUE(h.RunUntilScene("Menu"));
+  h.Tap("BotonRuleta");
+  h.Frame();
+  EXPECT_EQ(h.Find("Nivel").text(), "🌶️ Picante");
+  h.Press(pf::key::Escape);
+  h.Frame();
+  h.Tap("BotonNivel");
+  h.Tap("BotonRuleta");
+  h.Frame();
+  ASSERT_EQ(h.scene(), "Ruleta intro");
+  EXPECT_EQ(h.Find("Nivel").text(), "😇 Tranqui");
+  h.Tap("ComenzarButton");
+  h.Frame();
+  h.Frame();
+  auto& p = h.Get<Prendas>("MainCamera");
+  const Unsafe unsafe = UnsafeOn(p);
+  for (int i = 0; i < 3000; ++i) {
+    if (i >= 8) p.RandomItem(i % 8);
+    ASSERT_FALSE(unsafe(SlotForfeit(h, i % 8))) << SlotForfeit(h, i % 8).text;
+  }
+}
+
+// The mild list: one literal per line, enough of them, none twice, each as
+// long as a result card holds, and none of the replaced kinds in its words.
+TEST(Ruleta, TheMildForfeitsAreAListOfTheirOwn) {
+  const auto& list = ruleta::Lists().tranqui;
+  EXPECT_GE(list.size(), 40u);
+  std::ifstream in(std::string(QP_SOURCE) + "/src/content/ruleta/tranqui.inc");
+  ASSERT_TRUE(in);
+  const std::regex literal(R"re(^"((?:[^"\\]|\\["\\])*)",\s*$)re");
+  std::string line;
+  size_t literals = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.rfind("//", 0) == 0) continue;
+    EXPECT_TRUE(std::regex_match(line, literal)) << line;
+    ++literals;
+  }
+  EXPECT_EQ(literals, list.size());
+  std::set<std::string> seen;
+  for (const char* e : list) {
+    std::string folded = Trim(e);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(seen.insert(folded).second) << "twice: " << e;
+    EXPECT_EQ(std::string(e), Trim(e)) << "spaces at an end: " << e;
+    size_t chars = 0;
+    for (unsigned char c : std::string(e)) chars += (c & 0xC0) != 0x80;
+    EXPECT_GE(chars, 20u) << e;
+    EXPECT_LE(chars, 90u) << e;
+    for (const char* word : {"shot", "beso", "besá", "chap", "muerd", "mordé", "en la boca", "prenda", "sacate", "fondo"})
+      EXPECT_EQ(folded.find(word), std::string::npos) << word << ": " << e;
+  }
 }

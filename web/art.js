@@ -154,6 +154,35 @@ export const ICONS = {
     P('M22 30Q22 24 28 24', 'none', 'stroke="#ff9aa2" stroke-width="4"') + '</g>' +
     P(STAR(86, 14, 12, 4, 4, 0), '#ffd23f', 'stroke-width="3"') + P(STAR(10, 88, 8, 3, 4, 0), '#ffd23f', 'stroke-width="3"')
   ),
+  // The Tranqui level's mild forfeits: acting (a comedy mask), nice words (a
+  // speech bubble with a daisy), a sip (a tumbler with a bendy straw) and a
+  // challenge (a medal). The mask's eyes, the dots, the glass's empty top and
+  // the star are holes, so that a tinted one still reads.
+  actuar: icon(
+    P('M14 52Q8 62 14 72', 'none', 'stroke="#ff4f9a" stroke-width="5"') + P('M86 52Q92 62 86 72', 'none', 'stroke="#ff4f9a" stroke-width="5"') +
+    P('M8 18Q50 2 92 18C94 58 76 90 50 94C24 90 6 58 8 18Z' +
+      E(32, 40, 10, 8) + E(68, 40, 10, 8) + 'M26 58Q50 90 74 58Q50 70 26 58Z', '#ffd23f') +
+    P('M20 22Q34 15 48 15', 'none', 'stroke="#fff3b0" stroke-width="4"') +
+    P(STAR(88, 88, 10, 3.5, 4, 0), '#fff', 'stroke-width="3"')
+  ),
+  piropo: icon(
+    P('M16 12H84Q96 12 96 24V60Q96 72 84 72H46L22 92L28 72H16Q4 72 4 60V24Q4 12 16 12Z' + E(28, 42, 7) + E(50, 42, 7) + E(72, 42, 7), '#7fd3ff') +
+    P('M14 22Q18 18 26 18', 'none', 'stroke="#d4f1ff" stroke-width="4"') +
+    [0, 72, 144, 216, 288].map(a => C(84 + 9 * Math.cos((a - 90) * Math.PI / 180), 80 + 9 * Math.sin((a - 90) * Math.PI / 180), 6.5, '#fff', 'stroke-width="3"')).join('') +
+    C(84, 80, 5.5, '#ffd23f', 'stroke-width="3"')
+  ),
+  sorbo: icon(
+    line('M56 52L68 14L86 8', K, 17) + line('M56 52L68 14L86 8', '#ff595e', 8) +
+    line('M60 40L63 31M66 22L68 16', '#fff', 8, 'stroke-linecap="butt"') +
+    P('M12 36H88L82 80Q80 94 66 94H34Q20 94 18 80ZM22 44H78L76 60Q63 66 50 60T24 60Z', '#d6f0ff') +
+    P('M24 60Q37 66 50 60T76 60L74 78Q72 86 64 86H36Q28 86 26 78Z', '#ffb020') +
+    C(38, 74, 3.5, '#fff3b0', 'stroke-width="2.5"') + C(58, 78, 2.5, '#fff3b0', 'stroke-width="2"')
+  ),
+  reto: icon(
+    P('M22 4H44L58 42H38Z', '#3a86ff') + P('M78 4H56L42 42H62Z', '#ff3d7f') +
+    P(E(50, 64, 30) + STAR(50, 65, 17, 7.5), '#ffd23f') +
+    P('M30 52Q34 42 44 38', 'none', 'stroke="#fff3b0" stroke-width="4"')
+  ),
 };
 
 /* ---------- la papa bomba ---------- */

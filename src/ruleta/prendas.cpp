@@ -1,6 +1,9 @@
 // The forfeit generator: a kind draw, then the kind's own draws of tint and text.
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
+#include "group/level.h"
 #include "ruleta/ruleta.h"
 
 namespace ruleta {
@@ -24,14 +27,52 @@ const char* const kMorder[] = {
 const char* const kRandomSprite[] = {
 #include "content/ruleta/random_sprite.inc"
 };
+const char* const kTranqui[] = {
+#include "content/ruleta/tranqui.inc"
+};
+
+// Each entry's mark for the Tranqui level: true when it suits any group.
+constexpr bool kYoNuncaOk[] = {
+#include "content/ruleta/yo_nunca.tranqui.inc"
+};
+constexpr bool kCalaveraOk[] = {
+#include "content/ruleta/calavera.tranqui.inc"
+};
+constexpr bool kQuePrefieresOk[] = {
+#include "content/ruleta/que_prefieres.tranqui.inc"
+};
+constexpr bool kPPTOk[] = {
+#include "content/ruleta/ppt.tranqui.inc"
+};
+constexpr bool kMorderOk[] = {
+#include "content/ruleta/morder.tranqui.inc"
+};
+constexpr bool kRandomSpriteOk[] = {
+#include "content/ruleta/random_sprite.tranqui.inc"
+};
+static_assert(std::size(kYoNuncaOk) == std::size(kYoNunca) && std::size(kCalaveraOk) == std::size(kCalavera) &&
+                  std::size(kQuePrefieresOk) == std::size(kQuePrefieres) && std::size(kPPTOk) == std::size(kPPT) &&
+                  std::size(kMorderOk) == std::size(kMorder) && std::size(kRandomSpriteOk) == std::size(kRandomSprite),
+              "one Tranqui mark per entry");
+
+bool Has(std::string_view text, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words)
+    if (text.find(w) != std::string_view::npos) return true;
+  return false;
+}
 }  // namespace
 
 const ForfeitLists& Lists() {
-  static const ForfeitLists lists{kYoNunca, kCalavera, kQuePrefieres, kPPT, kMorder, kRandomSprite};
+  static const ForfeitLists lists{kYoNunca, kCalavera, kQuePrefieres, kPPT, kMorder, kRandomSprite, kTranqui};
   return lists;
 }
 
 void Prendas::Start() {
+  tranqui_ = group::Tranqui(app());
+  // The mild forfeits are drawn apart from the wheel's own draws, which stay
+  // those of Picante: seeded from a copy, the game's generator is not moved.
+  pf::Random copy = app().random();
+  mild_.Seed(copy.Next());
   iString.resize(iString.size() + kSlots);
   for (int i = 0; i < kSlots; ++i) RandomItem(i);
 }
@@ -70,11 +111,17 @@ void Prendas::RandomItem(int position) {
     return;
   pf::Random& rng = app().random();
   auto draw = [&rng](int n) { return rng.Range(0, n + 1); };  // 0 to n, both included
-  auto pick = [&](const std::string& sprite, Color tint, const auto& list) {
+  // The draw as Picante has it; Tranqui then puts a mild forfeit in place of
+  // a heavy one, after all of the kind's draws, so every draw stays the same.
+  bool heavy = false;
+  auto pick = [&](const std::string& sprite, Color tint, const auto& list, const bool* fine) {
     const int size = static_cast<int>(std::size(list));
-    Put(position, sprite, tint, list[draw(size - 1)]);
+    const int i = draw(size - 1);
+    Put(position, sprite, tint, list[i]);
+    heavy = !fine[i];
   };
-  switch (RandomToItem(draw(99))) {
+  const Item kind = RandomToItem(draw(99));
+  switch (kind) {
     case Item::shots: {
       int a = draw(9);
       if (a <= 4) Put(position, shots, Color::negro, draw(3) <= 2 ? "Tomás un shot" : "tomás 2 shots");
@@ -94,12 +141,14 @@ void Prendas::RandomItem(int position) {
                                "Tomás 10 tragos"};
         int b = draw(4);
         Put(position, *sprites[b], Color::negro, texts[b]);
+        heavy = b >= 3;  // more than six sips is heavy drinking
       } else if (a <= 6) {
         const std::string* sprites[] = {&tragos4, &tragos6, &tragos8, &tragos10, &tragos20};
         const char* texts[] = {"Reparte 4 tragos", "Reparte 6 tragos", "Reparte 8 tragos", "Reparte 10 tragos",
                                "Reparte 20 tragos"};
         int b = draw(4);
         Put(position, *sprites[b], Color::rojo, texts[b]);
+        heavy = b >= 2;  // 8, 10 or 20 to deal out
       } else {
         if (draw(1) == 0) Put(position, tragos2, Color::verde, "Todos toman 2 tragos");
         else Put(position, tragos4, Color::verde, "Todos toman 4 tragos");
@@ -139,13 +188,49 @@ void Prendas::RandomItem(int position) {
       Put(position, señala, Color::verde,
           draw(1) == 1 ? "El grupo elige al más borracho y toma 3 tragos" : "El grupo elige al más careta y toma 3 tragos");
       break;
-    case Item::yoNunca: pick(yoNunca, Color::verde, Lists().yoNunca); break;
-    case Item::calavera: pick(calavera, Color::noncolor, Lists().calavera); break;
-    case Item::quePrefieres: pick(quePrefieres, Color::negro, Lists().quePrefieres); break;
-    case Item::PPT: pick(PPT, Color::negro, Lists().PPT); break;
-    case Item::morder: pick(morder, Color::noncolor, Lists().morder); break;
-    case Item::randomSprite: pick(RandomSprite, Color::noncolor, Lists().randomSprite); break;
+    case Item::yoNunca: pick(yoNunca, Color::verde, kYoNunca, kYoNuncaOk); break;
+    case Item::calavera: pick(calavera, Color::noncolor, kCalavera, kCalaveraOk); break;
+    case Item::quePrefieres: pick(quePrefieres, Color::negro, kQuePrefieres, kQuePrefieresOk); break;
+    case Item::PPT: pick(PPT, Color::negro, kPPT, kPPTOk); break;
+    case Item::morder: pick(morder, Color::noncolor, kMorder, kMorderOk); break;
+    case Item::randomSprite: pick(RandomSprite, Color::noncolor, kRandomSprite, kRandomSpriteOk); break;
   }
+  if (tranqui_ && (heavy || LeftOutInTranqui(kind))) PutMild(position);
+}
+
+// Kisses, undressing, bites, drinks into someone's mouth, shots and the
+// drinking games that end in a whole glass (the barquito peruano, the
+// calavera), and the ice passed from mouth to mouth.
+bool Prendas::LeftOutInTranqui(Item kind) {
+  switch (kind) {
+    case Item::shots: case Item::boca: case Item::beso: case Item::ropa: case Item::barquito: case Item::hielo:
+    case Item::calavera: case Item::morder:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The next of the mild forfeits, shuffled as a deck so none comes back before
+// the rest have shown. Its icon follows its words, its tint its opening.
+void Prendas::PutMild(int position) {
+  if (mildDeck_.empty()) {
+    for (int i = 0; i < static_cast<int>(std::size(kTranqui)); ++i) mildDeck_.push_back(i);
+    for (int i = static_cast<int>(mildDeck_.size()) - 1; i > 0; --i) std::swap(mildDeck_[i], mildDeck_[mild_.Range(0, i + 1)]);
+  }
+  const char* text = kTranqui[mildDeck_.back()];
+  mildDeck_.pop_back();
+  const std::string_view t = text;
+  const std::string& sprite =
+      Has(t, {"Imitá", "Actuá", "Narrá", "Hacé de ", "mímica", "acento", "Hablá como", "Presentá"}) ? actuar
+      : Has(t, {"piropo", "Decile", "Dedicale", "halago", "Mandale", "Cantale"}) ? piropo
+      : Has(t, {"sorbo"}) ? sorbo
+                          : reto;
+  const Color tint = t.starts_with("Todos")                                   ? Color::verde
+                     : t.starts_with("Elegí")                                 ? Color::rojo
+                     : t.starts_with("El último") || t.starts_with("El primero") ? Color::noncolor
+                                                                              : Color::negro;
+  Put(position, sprite, tint, text);
 }
 
 bool Prendas::Receive(std::string_view m, const pf::Arg& arg) {

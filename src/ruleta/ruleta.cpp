@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "group/level.h"
 #include "platform/ui.h"
 
 namespace ruleta {
@@ -10,6 +11,10 @@ namespace ruleta {
 using pf::key::Escape;
 
 // ---- Intro screen -----------------------------------------------------------
+
+void ButtomComenzar::Start() {
+  if (level) level->SetText(group::LevelCaption(group::Tranqui(app())));
+}
 
 void ButtomComenzar::Update() {
   if (app().input().GetKeyDown(Escape)) BackButton();

@@ -16,6 +16,9 @@ constexpr int kSlots = 8;
 
 class ButtomComenzar : public pf::Component {
  public:
+  pf::Object* level = nullptr;  // shows the night's level
+
+  void Start() override;
   void Update() override;
   void ComenzarButton() { app().LoadScene("Ruleta"); }
   void BackButton() { app().LoadScene("Menu"); }
@@ -54,11 +57,14 @@ class Spinner : public pf::Component {
   int stops_ = 0;
 };
 
-// Fills the eight slots with forfeits: an icon, its tint and a text.
+// Fills the eight slots with forfeits: an icon, its tint and a text. In
+// Tranqui a mild forfeit takes the place of every heavy one.
 class Prendas : public pf::Component {
  public:
   std::string shots, boca, tragos2, tragos4, tragos6, tragos8, tragos10, tragos20, beso, ropa, fuerza, barquito,
       hielo, señala, yoNunca, calavera, quePrefieres, PPT, morder, nariz, vuelta, RandomSprite;
+  // The icons of the Tranqui level's mild forfeits: acting, nice words, a sip, a challenge.
+  std::string actuar, piropo, sorbo, reto;
   pf::Color32 negro, verde, rojo, noncolor;
   std::vector<pf::Object*> Items;    // slot objects, by index
   std::vector<std::string> iString;  // forfeit text of each slot
@@ -74,7 +80,13 @@ class Prendas : public pf::Component {
   };
   enum class Color { negro, rojo, verde, noncolor };
   static Item RandomToItem(int randomItem);
+  static bool LeftOutInTranqui(Item kind);
   void Put(int position, const std::string& sprite, Color tint, const char* text);
+  void PutMild(int position);
+
+  bool tranqui_ = false;   // the level, as the screen opened
+  pf::Random mild_;        // the mild forfeits' own draws
+  std::vector<int> mildDeck_;  // what is left of their shuffled list
 };
 
 // The pointer: when the wheel has stopped, opens the result panel on the slot
@@ -138,9 +150,10 @@ class EndCanvas : public pf::Component {
   int named_ = 0;  // the last stop a player was named for
 };
 
-// The texts of the kinds that pick from a list, in content order.
+// The texts of the kinds that pick from a list, in content order, and the
+// mild forfeits that take the heavy ones' place in Tranqui.
 struct ForfeitLists {
-  std::span<const char* const> yoNunca, calavera, quePrefieres, PPT, morder, randomSprite;
+  std::span<const char* const> yoNunca, calavera, quePrefieres, PPT, morder, randomSprite, tranqui;
 };
 const ForfeitLists& Lists();
 

@@ -26,10 +26,12 @@ const char* const kLegend[][2] = {
 void BuildIntro(pf::Scene& s) {
   s.background = kBackground;
   Object& root = Panel(s, "ButtomComenzar", nullptr, {0, 0, 360, 720}, "screen ruleta");
-  root.Add<ButtomComenzar>();
-  Label(s, "Titulo", &root, {10, 36, 340, 70}, "Ruleta", 132, "title");
-  Object& mini = Panel(s, "Rueda", &root, {95, 126, 170, 170}, "wheel mini");
-  Panel(s, "Centro", &mini, {65, 65, 40, 40}, "hub");
+  auto& intro = root.Add<ButtomComenzar>();
+  Label(s, "Titulo", &root, {10, 26, 340, 70}, "Ruleta", 132, "title");
+  // The night's level, as the menu set it: which forfeits the wheel holds.
+  intro.level = &Label(s, "Nivel", &root, {105, 100, 150, 36}, "", 48, "level-chip");
+  Object& mini = Panel(s, "Rueda", &root, {100, 148, 160, 160}, "wheel mini");
+  Panel(s, "Centro", &mini, {60, 60, 40, 40}, "hub");
   Label(s, "Bajada", &root, {24, 320, 312, 84},
         "Girá la ruleta y hacé la prenda que te toque. El color del dibujo dice a quién le toca:", 50, "subtitle");
   const char* meaning[] = {"Negro: te toca a vos", "Rojo: repartís o elegís", "Verde: toman todos",
@@ -118,6 +120,10 @@ void BuildGame(pf::Scene& s) {
   prendas.nariz = "icon:nariz";
   prendas.vuelta = "icon:vuelta";
   prendas.RandomSprite = "icon:RandomSprite";
+  prendas.actuar = "icon:actuar";
+  prendas.piropo = "icon:piropo";
+  prendas.sorbo = "icon:sorbo";
+  prendas.reto = "icon:reto";
   prendas.negro = {24, 14, 36, 255};
   prendas.rojo = {222, 30, 60, 255};
   prendas.verde = {10, 150, 80, 255};
