@@ -7,7 +7,8 @@ import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
-for (const [svg, sizes] of [['icon', [192, 512]]]) {
+// Larger sizes come from the SVG itself (the manifest's "any").
+for (const [svg, sizes] of [['icon', [192]]]) {
   const markup = readFileSync(`web/icons/${svg}.svg`, 'utf8');
   for (const size of sizes) {
     const page = await browser.newPage({ viewport: { width: size, height: size } });
