@@ -20,7 +20,13 @@ APT_PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libg
 DIST_PACKAGES := brotli nginx libnginx-mod-http-brotli-static
 WEB_SOURCES := $(wildcard web/*.html web/*.js web/*.css web/*.webmanifest web/games/*.js web/games/*.css web/icons/*)
 CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' | grep -v '^src/headless')
-EMFLAGS := -std=c++20 -Oz -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
+# Size: -Oz alone makes emscripten pass -fno-inline-functions, so LLVM calls
+# even a vector's size(); INLINING_LIMIT=0 lets it inline, and a threshold
+# below zero (compile and link time) keeps that to the calls whose inlining
+# shrinks the code. -fmerge-all-constants makes a function's const tables
+# static data instead of stores at every call (they are never written).
+EMFLAGS := -std=c++20 -Oz -sINLINING_LIMIT=0 -mllvm -inline-threshold=-10 -Wl,-mllvm,-inline-threshold=-10 \
+	-fmerge-all-constants -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
 	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
 	-sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0 -sSUPPORT_LONGJMP=0 -sINCOMING_MODULE_JS_API=[] \
 	-sBINARYEN_EXTRA_PASSES=--converge \

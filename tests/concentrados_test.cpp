@@ -199,10 +199,29 @@ TEST(Concentrados, DenseRanksByDistanceFromZeroAndTheCuentaAtrasTexts) {
   }
 }
 
+TEST(Concentrados, TheHeaderCountsTheFingersStillMissing) {
+  Game g;
+  g.ToIntro();
+  g.Start("StartCuentaAtras", 3);
+  auto line = [&] { return g.h.Find("Consigna").text(); };
+  EXPECT_EQ(g.h.Find("modeText").text(), "Cuenta atrás · el último toma");
+  EXPECT_EQ(line(), "Todos con un dedo en su color");
+  g.Down(10, 1);
+  g.h.Frame(0.01);
+  EXPECT_EQ(line(), "Faltan 2 dedos");
+  g.Down(11, 2);
+  g.h.Frame(0.01);
+  EXPECT_EQ(line(), "Falta 1 dedo");
+  g.Down(12, 3);
+  g.h.Frame(0.01);
+  EXPECT_EQ(line(), "¡Soltá lo más cerca del 0!");
+}
+
 TEST(Concentrados, SalvateShrinksTheRoundsGrowsTheDrinksAndReplaysATie) {
   Game g;
   g.ToIntro();
   g.Start("StartSalvate", 5);
+  EXPECT_EQ(g.h.Find("modeText").text(), "Salvate · en juego: 2 tragos");
   g.Play({900, 800, 700, 600, 10});
   EXPECT_EQ(g.result(), "Número 1 se salva.\n Los demás toman 2 tragos");
   g.Continue(4);
@@ -218,6 +237,7 @@ TEST(Concentrados, SalvateShrinksTheRoundsGrowsTheDrinksAndReplaysATie) {
   g.Play({-1, 30, 300});
   EXPECT_EQ(g.result(), "Número 1 se salva.\n Los demás toman 6 tragos");
   g.Continue(2);
+  EXPECT_EQ(g.h.Find("modeText").text(), "Salvate · final por 8 tragos");
   g.Play({20, -19});
   EXPECT_EQ(g.result(), "Número 1 safaste!.\n El perdedor toma \n8 tragos");
   EXPECT_EQ(g.shared().drinkAmount, 8);
@@ -500,12 +520,19 @@ TEST(Concentrados, MoreNamesThanPadsAsksWhoPlaysAndRemembersTheChoice) {
   g.h.Tap("Elegir 2");  // Juan sits this one out
   EXPECT_EQ(g.h.Find("Cuantos").text(), "Juegan 4 · elegiste 3");
   EXPECT_EQ(listo(), "¡Listo! · falta 1");
+  g.h.Tap("Elegir 3");
+  EXPECT_EQ(listo(), "¡Listo! · faltan 2");
+  g.h.Tap("Elegir 3");
   g.h.Tap("Listo");  // three are not four: nothing happens
   g.h.Frame();
   EXPECT_EQ(g.h.scene(), "SelectPlayers");
   g.h.Tap("Elegir 5");
   g.h.Tap("Elegir 6");
   EXPECT_EQ(listo(), "¡Listo! · sobra 1");
+  g.h.Tap("Elegir 2");
+  EXPECT_EQ(g.h.Find("Cuantos").text(), "Juegan 4 · elegiste 6");
+  EXPECT_EQ(listo(), "¡Listo! · sobran 2");
+  g.h.Tap("Elegir 2");
   EXPECT_NE(g.h.Find("Listo").style().find("off"), std::string::npos);
   g.h.Tap("Elegir 5");
   EXPECT_EQ(chosen(), "+Sofi -Juan +Lu +Caro -Dani +Mati ");

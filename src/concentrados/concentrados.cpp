@@ -1,6 +1,7 @@
 #include "concentrados/concentrados.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "group/players.h"
@@ -21,32 +22,32 @@ std::string FormatF0(float value) {
 
 namespace {
 
-// Which of the list play `count` pads: those chosen last time that still are
-// in the list, then the others, in the order they sit.
-std::vector<bool> Preselect(const std::vector<group::Player>& list, int count, const std::vector<std::string>& chosen) {
-  std::vector<bool> picked(list.size(), false);
+// Which of the list play `count` pads (bit i: name i): those chosen last
+// time that still are in the list, then the others, in the order they sit.
+uint32_t Preselect(const std::vector<group::Player>& list, int count, const std::vector<std::string>& chosen) {
+  uint32_t picked = 0;
   int n = 0;
   for (bool last : {true, false})
     for (size_t i = 0; i < list.size() && n < count; ++i) {
       const bool wasChosen = std::find(chosen.begin(), chosen.end(), list[i].name) != chosen.end();
-      if (!picked[i] && wasChosen == last) picked[i] = true, ++n;
+      if (!(picked >> i & 1) && wasChosen == last) picked |= 1u << i, ++n;
     }
   return picked;
 }
 
 // The picked players in the order they sit, then "Jugador k" up to `count`
 // in the first colours nobody at the table has.
-std::vector<Seat> SeatsOf(const std::vector<group::Player>& list, const std::vector<bool>& picked, int count) {
+std::vector<Seat> SeatsOf(const std::vector<group::Player>& list, uint32_t picked, int count) {
   std::vector<Seat> seats;
-  std::vector<bool> taken(group::kColors, false);
+  uint32_t taken = 0;  // bit c: colour c is someone's
   for (size_t i = 0; i < list.size() && static_cast<int>(seats.size()) < count; ++i) {
-    if (!picked[i]) continue;
-    seats.push_back({list[i].name, group::ColorStyle(list[i].color)});
-    taken[static_cast<size_t>(std::clamp(list[i].color, 0, group::kColors - 1))] = true;
+    if (!(picked >> i & 1)) continue;
+    seats.push_back(list[i]);
+    taken |= 1u << std::clamp(list[i].color, 0, group::kColors - 1);
   }
   for (int c = 0; static_cast<int>(seats.size()) < count; ++c) {
-    if (c < group::kColors && taken[static_cast<size_t>(c)]) continue;
-    seats.push_back({"Jugador " + std::to_string(seats.size() + 1), group::ColorStyle(c)});
+    if (c < group::kColors && (taken >> c & 1)) continue;
+    seats.push_back({"Jugador " + std::to_string(seats.size() + 1), c});
   }
   return seats;
 }
@@ -128,6 +129,7 @@ void SelectPlayers::Choose(int players) {
   if (static_cast<int>(list.size()) > players && choice) {  // more names than pads: who plays?
     choosingFor = players;
     picked = Preselect(list, players, app().state<ConcentradosShared>().chosen);
+    pickedOf = list.size();
     ShowChoice();
     return;
   }
@@ -144,18 +146,19 @@ void SelectPlayers::Play(int players, std::vector<Seat> seats) {
 
 void SelectPlayers::ShowChoice() {
   const std::vector<group::Player> list = group::Playing(app());
-  if (picked.size() != list.size()) choosingFor = 0;  // the list is not the one chosen from
+  if (pickedOf != list.size()) choosingFor = 0;  // the list is not the one chosen from
   choice->SetActive(choosing());
   if (!choosing()) return;
-  const int n = static_cast<int>(std::count(picked.begin(), picked.end(), true));
+  const int n = std::popcount(picked);
   LayOutChoice(*this, static_cast<int>(list.size()));
   for (size_t i = 0; i < picks.size(); ++i) {
     const bool shown = i < list.size();
     picks[i]->SetActive(shown);
     if (!shown) continue;
     picks[i]->SetText(list[i].name);
-    picks[i]->SetStyle("btn pick " + group::ColorStyle(list[i].color) + (picked[i] ? " on" : ""));
-    if (i < pickTicks.size()) pickTicks[i]->SetActive(picked[i]);
+    const bool on = picked >> i & 1;
+    picks[i]->SetStyle("btn pick " + group::ColorStyle(list[i].color) + (on ? " on" : ""));
+    if (i < pickTicks.size()) pickTicks[i]->SetActive(on);
   }
   choiceCount->SetText("Juegan " + std::to_string(choosingFor) + " · elegiste " + std::to_string(n));
   const int off = n - choosingFor;
@@ -167,20 +170,20 @@ void SelectPlayers::ShowChoice() {
 }
 
 void SelectPlayers::Elegir(int index) {
-  if (!choosing() || index < 0 || index >= static_cast<int>(picked.size())) return;
-  picked[static_cast<size_t>(index)] = !picked[static_cast<size_t>(index)];
+  if (!choosing() || index < 0 || index >= static_cast<int>(pickedOf)) return;
+  picked ^= 1u << index;
   ShowChoice();
 }
 
 void SelectPlayers::Listo() {
   if (!choosing()) return;
   const std::vector<group::Player> list = group::Playing(app());
-  if (picked.size() != list.size()) return ShowChoice();
-  if (std::count(picked.begin(), picked.end(), true) != choosingFor) return;
+  if (pickedOf != list.size()) return ShowChoice();
+  if (std::popcount(picked) != choosingFor) return;
   auto& chosen = app().state<ConcentradosShared>().chosen;
   chosen.clear();
   for (size_t i = 0; i < list.size(); ++i)
-    if (picked[i]) chosen.push_back(list[i].name);
+    if (picked >> i & 1) chosen.push_back(list[i].name);
   const int players = choosingFor;
   choosingFor = 0;
   Play(players, SeatsOf(list, picked, players));
@@ -199,11 +202,9 @@ void SelectPlayers::BackButton() {
 }
 
 bool SelectPlayers::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "B2Jugadores") return B2Jugadores(), true;
-  if (m == "B3Jugadores") return B3Jugadores(), true;
-  if (m == "B4Jugadores") return B4Jugadores(), true;
-  if (m == "B5Jugadores") return B5Jugadores(), true;
-  if (m == "B6Jugadores") return B6Jugadores(), true;
+  // "B2Jugadores" .. "B6Jugadores"
+  if (m.size() == 11 && m[0] == 'B' && m[1] >= '2' && m[1] <= '6' && m.substr(2) == "Jugadores")
+    return Choose(m[1] - '0'), true;
   if (m == "BackButton") return BackButton(), true;
   if (m == "Listo") return Listo(), true;
   if (m == "CerrarEleccion") return CerrarEleccion(), true;
@@ -229,7 +230,7 @@ void Concentrados::Start() {
   gameObject().SendMessage("askBanner");
   app().device().KeepAwake();
   random = static_cast<float>(app().random().Range(75, 300));
-  Playerstime.insert(Playerstime.end(), Players.size(), generalTime);
+  for (size_t i = 0; i < Players.size(); ++i) Playerstime.push_back(generalTime);
 
   const auto& s = shared();
   std::string mode;
@@ -241,13 +242,14 @@ void Concentrados::Start() {
   if (!named()) return;
   for (int i = 0; i < players(); ++i) {  // each pad its player's name and colour
     const Seat& seat = s.seats[static_cast<size_t>(i)];
+    const std::string color = group::ColorStyle(seat.color);
     Players[i]->SetLabel(seat.name);
     if (Object* name = Players[i]->Find("Nombre")) name->SetText(seat.name);
     if (TouchPhases* pad = Pad(i)) {
-      pad->color = seat.color;
+      pad->color = color;
       pad->Paint();
     }
-    if (Object* chip = Entry(chips, i + 1)) chip->SetStyle("chip " + seat.color);
+    if (Object* chip = Entry(chips, i + 1)) chip->SetStyle("chip " + color);
   }
   LayOutForNames(*this);
 }
@@ -325,9 +327,11 @@ void Concentrados::Update() {
 
 void Concentrados::CalculatePositions() {
   // The distinct times, in increasing order: each goes in at its place.
+  auto& order = PlayersTimeinOrder;
   for (float v : Playerstime) {
-    auto at = std::lower_bound(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v);
-    if (at == PlayersTimeinOrder.end() || *at != v) PlayersTimeinOrder.insert(at, v);
+    if (std::find(order.begin(), order.end(), v) != order.end()) continue;
+    order.push_back(v);
+    for (size_t j = order.size() - 1; j > 0 && order[j - 1] > v; --j) std::swap(order[j - 1], order[j]);
   }
   for (float v : Playerstime) {
     auto j = std::find(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v) - PlayersTimeinOrder.begin();

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "group/players.h"
 #include "platform/app.h"
 
 namespace concentrados {
 
 // Who holds a pad: a player of the group's list, or "Jugador k" when the list
-// is shorter than the count; `color` is the pad's style class ("pc1" .. "pc12").
-struct Seat {
-  std::string name;
-  std::string color;
-};
+// is shorter than the count; `color` is a colour of the palette, whose style
+// class (group::ColorStyle: "pc1" .. "pc12") the pad takes.
+using Seat = group::Player;
 
 // Class-wide fields of Concentrados: the menus' choices and what outlives a round.
 struct ConcentradosShared {
@@ -86,7 +85,8 @@ class SelectPlayers : public pf::Component {
 
  private:
   int choosingFor = 0;  // the count being chosen for; 0 while the choice is closed
-  std::vector<bool> picked;
+  uint32_t picked = 0;  // bit i: the list's name i plays
+  size_t pickedOf = 0;  // how many names the list had then
   void Choose(int players);
   void Play(int players, std::vector<Seat> seats);
   void ShowChoice();

@@ -4,16 +4,17 @@
 
 namespace pf {
 
-const std::vector<HouseAds::Promo>& HouseAds::Promos() {
-  static const std::vector<Promo> promos = {
-      {"¿Se armó la previa?", "Invitá a tus amigos a jugar: el que pierde pone el hielo."},
-      {"Tomá con cabeza", "Tomá agua entre ronda y ronda. Tu yo de mañana te lo agradece."},
-      {"Si tomás, no manejes", "Volvé en taxi, en bondi o quedate a dormir en el sillón."},
-      {"¿Te quedaste sin ideas?", "Escribí tus propios Yo nunca y que nadie se salve."},
-      {"Cargá el celu", "Cinco juegos, una sola batería. Enchufalo antes de la joda."},
-  };
-  return promos;
-}
+namespace {
+constexpr HouseAds::Promo kPromos[] = {
+    {"¿Se armó la previa?", "Invitá a tus amigos a jugar: el que pierde pone el hielo."},
+    {"Tomá con cabeza", "Tomá agua entre ronda y ronda. Tu yo de mañana te lo agradece."},
+    {"Si tomás, no manejes", "Volvé en taxi, en bondi o quedate a dormir en el sillón."},
+    {"¿Te quedaste sin ideas?", "Escribí tus propios Yo nunca y que nadie se salve."},
+    {"Cargá el celu", "Cinco juegos, una sola batería. Enchufalo antes de la joda."},
+};
+}  // namespace
+
+std::span<const HouseAds::Promo> HouseAds::Promos() { return kPromos; }
 
 void HouseAds::Initialize(const std::string&) { log.push_back("init"); }
 

@@ -3,6 +3,7 @@
 // fail, as a real network's adverts do.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class HouseAds : public AdSdk {
     const char* title;
     const char* body;
   };
-  static const std::vector<Promo>& Promos();
+  static std::span<const Promo> Promos();
 
   explicit HouseAds(uint64_t seed = 7) : rng_(seed) {}
   double loadSeconds = 0.8;  // how long a load takes

@@ -11,8 +11,8 @@ namespace {
 // A moment goes after those at or before its time: the keys stay in time order,
 // moments at the same time in the order they were added.
 void AddMoment(std::vector<Keyframe>& keys, Keyframe k) {
-  keys.insert(std::upper_bound(keys.begin(), keys.end(), k.time, [](float t, const Keyframe& f) { return t < f.time; }),
-              k);
+  keys.push_back(k);
+  for (size_t j = keys.size() - 1; j > 0 && keys[j - 1].time > k.time; --j) std::swap(keys[j - 1], keys[j]);
 }
 }  // namespace
 
@@ -69,33 +69,39 @@ AnimState& Animator::AddState(const char* name, float length, bool loop) {
 }
 
 AnimState& Animator::AddState(std::string name, float length, bool loop) {
-  states_.push_back({});
-  AnimState& s = states_.back();
+  AnimState& s = *states_.emplace_back(std::make_unique<AnimState>());
   s.name = std::move(name);
   s.length = std::max(0.f, length);
   s.loop = loop;
   return s;
 }
 
-void Animator::AddFloat(std::string name, float defaultValue) {
-  floats_[name] = defaultValue;
-  floatDefaults_[std::move(name)] = defaultValue;
+Animator::Param* Animator::Lookup(const std::vector<Param>& list, std::string_view name) {
+  for (const Param& p : list)
+    if (p.name == name) return const_cast<Param*>(&p);
+  return nullptr;
 }
 
+void Animator::Declare(std::vector<Param>& list, std::string name, float initial) {
+  if (Param* p = Lookup(list, name)) p->value = p->initial = initial;
+  else list.push_back({std::move(name), initial, initial});
+}
+
+void Animator::AddFloat(std::string name, float defaultValue) { Declare(floats_, std::move(name), defaultValue); }
+
 void Animator::AddBool(std::string name, bool defaultValue) {
-  bools_[name] = defaultValue;
-  boolDefaults_[std::move(name)] = defaultValue;
+  Declare(bools_, std::move(name), defaultValue ? 1.f : 0.f);
 }
 
 int Animator::IndexOf(std::string_view name) const {
   for (size_t i = 0; i < states_.size(); ++i)
-    if (states_[i].name == name) return static_cast<int>(i);
+    if (states_[i]->name == name) return static_cast<int>(i);
   return -1;
 }
 
 const AnimState* Animator::FindState(std::string_view name) const {
   int i = IndexOf(name);
-  return i < 0 ? nullptr : &states_[i];
+  return i < 0 ? nullptr : states_[i].get();
 }
 
 void Animator::Play(std::string_view state) {
@@ -105,43 +111,43 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  auto it = floats_.find(name);
-  if (it == floats_.end()) return Fail("animator has no float parameter '" + std::string(name) + "'");
-  it->second = value;
+  Param* p = Lookup(floats_, name);
+  if (!p) return Fail("animator has no float parameter '" + std::string(name) + "'");
+  p->value = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  auto it = floats_.find(name);
-  if (it == floats_.end()) return Fail("animator has no float parameter '" + std::string(name) + "'"), 0.f;
-  return it->second;
+  const Param* p = Lookup(floats_, name);
+  if (!p) return Fail("animator has no float parameter '" + std::string(name) + "'"), 0.f;
+  return p->value;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  auto it = bools_.find(name);
-  if (it == bools_.end()) return Fail("animator has no bool parameter '" + std::string(name) + "'");
-  it->second = value;
+  Param* p = Lookup(bools_, name);
+  if (!p) return Fail("animator has no bool parameter '" + std::string(name) + "'");
+  p->value = value ? 1.f : 0.f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  if (it == bools_.end()) return Fail("animator has no bool parameter '" + std::string(name) + "'"), false;
-  return it->second;
+  const Param* p = Lookup(bools_, name);
+  if (!p) return Fail("animator has no bool parameter '" + std::string(name) + "'"), false;
+  return p->value != 0;
 }
 
 const std::string& Animator::stateName() const {
   static const std::string kNone;
-  return states_.empty() ? kNone : states_[current_].name;
+  return states_.empty() ? kNone : states_[current_]->name;
 }
 
 void Animator::OnEnable() {
-  floats_ = floatDefaults_;
-  bools_ = boolDefaults_;
+  for (Param& p : floats_) p.value = p.initial;
+  for (Param& p : bools_) p.value = p.initial;
   Enter(0, 0);
 }
 
 void Animator::Enter(int state, float time) {
   current_ = state;
-  time_ = states_.empty() ? 0 : std::min(time, states_[state].length);
+  time_ = states_.empty() ? 0 : std::min(time, states_[state]->length);
   fresh_ = true;
   done_ = false;
 }
@@ -158,25 +164,37 @@ Object* Animator::Resolve(const std::string& path) const {
   return o;
 }
 
-// Scene data mistakes, reported when a state is entered.
+// Scene data mistakes, reported when a state is entered: the first one, in
+// one message made in one place.
 void Animator::Check(const AnimState& s) const {
-  auto where = [&] { return "animator on '" + gameObject().name() + "', state '" + s.name + "': "; };
-  for (const Curve& c : s.curves) {
-    Object* o = Resolve(c.path);
-    if (!o) return Fail(where() + "no object '" + c.path + "'");
-    if (c.track == Track::Field) {
-      bool any = false;
-      for (auto& comp : o->components()) any = any || comp->BoolField(c.field);
-      if (!any) return Fail(where() + "no bool field '" + c.field + "' on '" + o->name() + "'");
+  struct Missing {
+    const char* what = nullptr;
+    const std::string* name = nullptr;
+    const Object* on = nullptr;  // for a field: the object that lacks it
+  };
+  const Missing m = [&]() -> Missing {
+    for (const Curve& c : s.curves) {
+      Object* o = Resolve(c.path);
+      if (!o) return {"object", &c.path};
+      if (c.track == Track::Field) {
+        bool any = false;
+        for (auto& comp : o->components()) any = any || comp->BoolField(c.field);
+        if (!any) return {"bool field", &c.field, o};
+      }
     }
-  }
-  if (!s.next.empty() && !FindState(s.next)) return Fail(where() + "no next state '" + s.next + "'");
-  for (const Transition& t : s.transitions) {
-    if (!FindState(t.to)) return Fail(where() + "no state '" + t.to + "'");
-    if (!bools_.count(t.parameter)) return Fail(where() + "no bool parameter '" + t.parameter + "'");
-  }
-  if (!s.speedParameter.empty() && !floats_.count(s.speedParameter))
-    return Fail(where() + "no float parameter '" + s.speedParameter + "'");
+    if (!s.next.empty() && !FindState(s.next)) return {"next state", &s.next};
+    for (const Transition& t : s.transitions) {
+      if (!FindState(t.to)) return {"state", &t.to};
+      if (!Lookup(bools_, t.parameter)) return {"bool parameter", &t.parameter};
+    }
+    if (!s.speedParameter.empty() && !Lookup(floats_, s.speedParameter)) return {"float parameter", &s.speedParameter};
+    return {};
+  }();
+  if (!m.what) return;
+  std::string what =
+      "animator on '" + gameObject().name() + "', state '" + s.name + "': no " + m.what + " '" + *m.name + "'";
+  if (m.on) what += " on '" + m.on->name() + "'";
+  Fail(what);
 }
 
 namespace {
@@ -238,9 +256,9 @@ void Animator::Fire(const AnimState& s, float from, float to, bool inclusive) {
 void Animator::LateUpdate() {
   if (states_.empty()) return;
   // A bool parameter may send the state elsewhere (one transition a frame).
-  for (const Transition& t : states_[current_].transitions) {
-    auto it = bools_.find(t.parameter);
-    if (it == bools_.end() || it->second != t.value) continue;
+  for (const Transition& t : states_[current_]->transitions) {
+    const Param* p = Lookup(bools_, t.parameter);
+    if (!p || (p->value != 0) != t.value) continue;
     int to = IndexOf(t.to);
     if (to < 0 || to == current_) continue;
     Enter(to, t.keepTime ? time_ : 0);
@@ -249,7 +267,7 @@ void Animator::LateUpdate() {
   // A state that ends and goes on to the next is followed in the same frame;
   // the bound only stops a loop of empty states.
   for (int hop = 0; hop < 16; ++hop) {
-    const AnimState& s = states_[current_];
+    const AnimState& s = *states_[current_];
     if (fresh_) {
       fresh_ = false;
       Check(s);
@@ -260,8 +278,7 @@ void Animator::LateUpdate() {
     if (done_) return;
     float rate = std::max(0.f, speed) * std::max(0.f, s.speed);
     if (!s.speedParameter.empty()) {
-      auto it = floats_.find(s.speedParameter);
-      if (it != floats_.end()) rate *= std::max(0.f, it->second);
+      if (const Param* p = Lookup(floats_, s.speedParameter)) rate *= std::max(0.f, p->value);
     }
     float from = time_, to = time_ + std::max(0.f, app().deltaTime()) * rate;
     if (to < s.length) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -115,9 +116,15 @@ class Animator : public Component {
   Object* Resolve(const std::string& path) const;
   void Check(const AnimState& s) const;
 
-  std::deque<AnimState> states_;  // stable references for the builders
-  std::map<std::string, float, std::less<>> floats_, floatDefaults_;
-  std::map<std::string, bool, std::less<>> bools_, boolDefaults_;
+  std::vector<std::unique_ptr<AnimState>> states_;  // stable references for the builders
+  // Parameters by name, a few per animator: plain lists. Bools hold 0 or 1.
+  struct Param {
+    std::string name;
+    float value, initial;
+  };
+  static Param* Lookup(const std::vector<Param>& list, std::string_view name);
+  static void Declare(std::vector<Param>& list, std::string name, float initial);
+  std::vector<Param> floats_, bools_;
   int current_ = 0;
   float time_ = 0;
   bool fresh_ = true;  // just entered: pose and moments at time_, no advance yet

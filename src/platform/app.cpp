@@ -14,7 +14,6 @@ Object& Scene::Create(std::string name, Object* parent) {
   Object& ref = *o;
   ref.parent_ = parent;
   if (parent) parent->children_.push_back(&ref);
-  byId_[ref.id()] = &ref;
   objects_.push_back(std::move(o));
   return ref;
 }
@@ -79,8 +78,10 @@ Object* Scene::Find(std::string_view name) const {
 }
 
 Object* Scene::ById(int id) const {
-  auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second;
+  // Ids grow with every object the app makes, so the list is sorted by id.
+  auto it = std::lower_bound(objects_.begin(), objects_.end(), id,
+                             [](const std::unique_ptr<Object>& o, int v) { return o->id() < v; });
+  return it != objects_.end() && (*it)->id() == id ? it->get() : nullptr;
 }
 
 Vec3 Scene::ScreenToWorld(float sx, float sy) const {

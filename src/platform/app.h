@@ -50,8 +50,7 @@ class Scene {
   Object& CloneInto(const Object& original, Object* parent);
   App& app_;
   std::string name_;
-  std::vector<std::unique_ptr<Object>> objects_;
-  std::map<int, Object*> byId_;  // ordered maps: less code in the page than hash tables
+  std::vector<std::unique_ptr<Object>> objects_;  // in creation order, so in increasing id order too
 };
 
 using SceneBuilder = void (*)(Scene&);

@@ -4,12 +4,17 @@
 
 namespace pf {
 
-void Input::KeyDown(int code) {
-  if (!held_.count(code)) pendingPress_.insert(code);  // auto-repeat is not a new press
-  held_.insert(code);
+bool Input::Has(const std::vector<int>& keys, int code) {
+  return std::find(keys.begin(), keys.end(), code) != keys.end();
 }
 
-void Input::KeyUp(int code) { held_.erase(code); }
+void Input::KeyDown(int code) {
+  if (Has(held_, code)) return;  // auto-repeat is not a new press
+  if (!Has(pendingPress_, code)) pendingPress_.push_back(code);
+  held_.push_back(code);
+}
+
+void Input::KeyUp(int code) { std::erase(held_, code); }
 
 void Input::TouchDown(int id, float x, float y) { events_.push_back({Event::Down, id, x, y}); }
 void Input::TouchMove(int id, float x, float y) { events_.push_back({Event::Move, id, x, y}); }
@@ -39,7 +44,8 @@ void Input::BeginFrame() {
   pendingPress_.clear();
   if (covered_) {
     covered_ = false;
-    events_.insert(events_.begin(), uncover_.begin(), uncover_.end());
+    for (const Event& e : events_) uncover_.push_back(e);  // the cancels first, then what came since
+    events_.swap(uncover_);
     uncover_.clear();
   }
 

@@ -3,7 +3,6 @@
 // per-frame state (key went down this frame, touch phases).
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include "types.h"
@@ -44,8 +43,8 @@ class Input {
   void CoveredFrame();
 
   // Game side.
-  bool GetKeyDown(int code) const { return pressed_.count(code) > 0; }
-  bool GetKey(int code) const { return held_.count(code) > 0 || pressed_.count(code) > 0; }
+  bool GetKeyDown(int code) const { return Has(pressed_, code); }
+  bool GetKey(int code) const { return Has(held_, code) || Has(pressed_, code); }
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
   Vec3 acceleration() const { return accel_; }
@@ -67,7 +66,9 @@ class Input {
     int id;
     float x, y;
   };
-  std::set<int> held_, pressed_, pendingPress_;
+  // Key codes, each once: a handful at a time, so plain lists.
+  std::vector<int> held_, pressed_, pendingPress_;
+  static bool Has(const std::vector<int>& keys, int code);
   std::vector<Event> events_;
   std::vector<Event> uncover_;  // what the game is told when the cover goes
   bool covered_ = false;

@@ -14,6 +14,8 @@ void Fail(const std::string& what) { throw ProgrammingError(what); }
 
 App& Component::app() const { return object_->app(); }
 
+const Arg Object::kNoArg;
+
 Object::Object(Scene& scene, std::string name, int id) : scene_(scene), name_(std::move(name)), id_(id) {}
 
 App& Object::app() const { return scene_.app(); }

@@ -103,7 +103,8 @@ class Object {
 
   // Named messages: runs `method` on this object's components at once.
   // A required message that no component answers is a programming error.
-  bool SendMessage(std::string_view method, const Arg& arg = {}, bool required = true);
+  bool SendMessage(std::string_view method, const Arg& arg = kNoArg, bool required = true);
+  static const Arg kNoArg;  // a message without an argument: one value, not one made at every call
 
   // Transform, local to the parent; world space has y up.
   Vec3 localPosition() const { return pos_; }

@@ -1,25 +1,33 @@
 #include "page_settings.h"
 
+#include <algorithm>
+
 #include "text.h"
 
 namespace pf {
 
+namespace {
+bool Holds(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+}  // namespace
+
 std::optional<std::string> PageSettings::Read(const std::string& key) const {
-  auto it = cache_.find(key);
-  if (it != cache_.end()) return it->second;
+  auto it = values_.find(key);
+  if (it != values_.end()) return it->second;
+  if (Holds(absent_, key)) return std::nullopt;
   std::u16string units;
-  std::optional<std::string> v;
-  switch (page_.Get(key, units)) {
-    case PageStorage::Lookup::Found: v = Wtf8FromUtf16(units); break;
-    case PageStorage::Lookup::Missing: break;
-    case PageStorage::Lookup::Failed: failed_.insert(key); break;
-  }
-  cache_[key] = v;
-  return v;
+  const PageStorage::Lookup found = page_.Get(key, units);
+  if (found == PageStorage::Lookup::Found) return values_[key] = Wtf8FromUtf16(units);
+  if (found == PageStorage::Lookup::Failed) failed_.push_back(key);
+  absent_.push_back(key);
+  return std::nullopt;
 }
 
+bool PageSettings::ReadFailed(const std::string& key) const { return Holds(failed_, key); }
+
 bool PageSettings::Write(const std::string& key, const std::string& value) {
-  cache_[key] = value;
+  values_[key] = value;
   return page_.Set(key, Utf16FromWtf8(value));
 }
 

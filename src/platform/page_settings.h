@@ -7,8 +7,8 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "settings.h"
 
@@ -33,12 +33,13 @@ class PageSettings : public Settings {
  protected:
   std::optional<std::string> Read(const std::string& key) const override;
   bool Write(const std::string& key, const std::string& value) override;
-  bool ReadFailed(const std::string& key) const override { return failed_.count(key) > 0; }
+  bool ReadFailed(const std::string& key) const override;
 
  private:
   PageStorage& page_;
-  mutable std::map<std::string, std::optional<std::string>> cache_;
-  mutable std::set<std::string> failed_;
+  mutable std::map<std::string, std::string> values_;  // read or written
+  // Keys read through without a value: missing, or the read failed (also in failed_). A few at most.
+  mutable std::vector<std::string> absent_, failed_;
 };
 
 }  // namespace pf
