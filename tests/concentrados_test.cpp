@@ -587,3 +587,16 @@ TEST(Concentrados, NamesAreJoinedAsSpokenAndPlacesShareTies) {
   EXPECT_EQ(PlacesLine({"Sofi", "Juan", "Lu"}, {2, 1, 2}), "1º\u00a0Juan\u00a0· 2º\u00a0Sofi y Lu");
   EXPECT_EQ(PlacesLine({"<b>Lu</b>😀", "A, B y C"}, {1, 2}), "1º\u00a0<b>Lu</b>😀\u00a0· 2º\u00a0A, B y C");
 }
+
+TEST(Concentrados, TheFirstScreenSaysWhichLevelIsOn) {
+  for (const char* stored : {"", "0", "1"}) {
+    pf::MemorySettings store;
+    if (*stored) store.values["Nivel"] = stored;
+    Headless h(&store);
+    ASSERT_TRUE(h.RunUntilScene("Menu"));
+    h.Tap("BotonConcentrados");
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.Find("Nivel").text(), std::string(stored) == "1" ? "😇 Tranqui" : "🌶️ Picante") << stored;
+  }
+}

@@ -1,5 +1,7 @@
 #include "concentrados/concentrados.h"
 
+#include "group/level.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -85,6 +87,10 @@ std::string PlacesLine(const std::vector<std::string>& names, const std::vector<
 }
 
 // ---- Mode choice ------------------------------------------------------------
+
+void SelectModeConcentrados::Start() {
+  if (level) level->SetText(group::LevelCaption(group::Tranqui(app())));
+}
 
 void SelectModeConcentrados::Update() {
   if (app().input().GetKeyDown(Escape)) BackButton();

@@ -51,6 +51,9 @@ std::string FormatF0(float value);
 
 class SelectModeConcentrados : public pf::Component {
  public:
+  pf::Object* level = nullptr;  // the night's level, as the menu set it
+
+  void Start() override;
   void Update() override;
   void StartCuentaAtras();
   void StartSalvate();

@@ -23,7 +23,8 @@ Object& Screen(pf::Scene& s, const char* name, const char* style) {
 
 void BuildIntro(pf::Scene& s) {
   Object& root = Screen(s, "SelectModeConcentrados", "menu-screen");
-  root.Add<SelectModeConcentrados>();
+  auto& intro = root.Add<SelectModeConcentrados>();
+  intro.level = &Label(s, "Nivel", &root, {232, 6, 116, 30}, "", 46, "notice level-chip");
   Label(s, "Titulo", &root, {10, 36, 340, 70}, "Concentrados", 120, "title");
   Label(s, "Bajada", &root, {24, 108, 312, 84},
         "Cada uno apoya un dedo en su color. El número baja desde 1000: soltá lo más cerca del 0.", 46, "subtitle");
