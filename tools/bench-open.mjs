@@ -16,7 +16,7 @@ const path = [
   ['Menu', null], ['Jugadores', 'Jugadores'], ['Menu', 'Listo'], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
   ['La papa', 'La papa'], ['Menu', 'Volver'], ['Concentrados intro', 'Concentrados'], ['SelectPlayers', 'Cuenta atrás'],
   ['Cuenta atras 6 jugadores', '6 jugadores'], ['Menu', 'Volver', 'Volver', 'Volver'],
-  ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Comenzar'],
+  ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Elegir categoría', 'Animales'],
 ];
 
 // In the page: every long task and every frame gap, with when each began.
@@ -72,6 +72,8 @@ for (let run = 0; run < runs * 2; run++) {
     await take(page);
     if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     for (let t = 0; t < 80 && (await page.locator('#stage').getAttribute('data-scene')) !== screen; t++) await sleep(100);
+    const at = await page.locator('#stage').getAttribute('data-scene');
+    if (at !== screen) throw new Error(`bench-open: "${screen}" did not open (on "${at}")`);
     await sleep(500);
     const r = await take(page, !tap);
     const key = screen + suffix, round = Math.floor(run / 2) + 1;
