@@ -1,5 +1,6 @@
 // Shared steps of the browser tests.
 import assert from 'node:assert/strict';
+import { problemsOnScreen } from './layout-checks.mjs';
 
 export { assert };
 
@@ -100,4 +101,30 @@ export async function playsOffline(context, base) {
   assert.ok(first.length > 0);
   assert.deepEqual(await page.evaluate(() => window.__violations), []);
   return response; // of the first visit, from the network
+}
+
+// What the layout checks find on the screen as it is now (layout-checks.mjs).
+export const layoutProblems = (page) => page.evaluate(problemsOnScreen);
+
+// On the players' screen: each name typed, Enter after each.
+export async function typeNames(page, names) {
+  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
+  for (const n of names) {
+    await input.fill(n);
+    await input.press('Enter');
+    await run(page, 20);
+  }
+}
+
+// From the splash: the group typed on the players' screen, back on the menu.
+export async function groupOnMenu(page, names) {
+  await toMenu(page);
+  await dismissRateUs(page);
+  await button(page, 'Jugadores').click();
+  await run(page, 100);
+  assert.equal(await scene(page), 'Jugadores');
+  await typeNames(page, names);
+  await button(page, 'Listo').click();
+  await run(page, 100);
+  assert.equal(await scene(page), 'Menu');
 }

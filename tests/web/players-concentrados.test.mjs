@@ -1,35 +1,11 @@
 // Concentrados with the group's list: the names on the pads, the line of
 // places on the end card, the choice of who plays, all as text and in their
 // boxes on the smallest phone and a common one.
-import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs, layoutProblems, groupOnMenu } from './helpers.mjs';
 
 const GROUP = ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés'];
 
-// The checks the layout test makes on every screen; its own tests stay out
-// of this run (they walk every screen on their own).
-async function layoutProblems(page) {
-  const own = globalThis.test;
-  globalThis.test = () => {};
-  let checks;
-  try { checks = await import('./layout.test.mjs'); } finally { globalThis.test = own; }
-  return page.evaluate(checks.problemsOnScreen);
-}
-
-async function typeGroup(page, names = GROUP) {
-  await toMenu(page);
-  await dismissRateUs(page);
-  await button(page, 'Jugadores').click();
-  await run(page, 100);
-  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of names) {
-    await input.fill(n);
-    await input.press('Enter');
-    await run(page, 20);
-  }
-  await button(page, 'Listo').click();
-  await run(page, 100);
-  assert.equal(await scene(page), 'Menu');
-}
+const typeGroup = (page, names = GROUP) => groupOnMenu(page, names);
 
 // A typed tag stays text: no element made of it (the advert banner has a <b> of its own).
 const tags = (page) => page.locator('#stage b').filter({ hasText: /^Lu$/ }).count();

@@ -1,23 +1,11 @@
 // La papa with the players' list: after the explosion the result asks whom
 // it blew up on, a button per name in its colour; the tapped name shows on
 // the result as text, and the longest names fit the smallest phone.
-import { assert, open, scene, button, obj, run, toMenu, until, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, until, dismissRateUs, layoutProblems, groupOnMenu } from './helpers.mjs';
 
 // Typed on the players' screen, Enter after each, then on to La papa.
 async function groupToPapa(page, names) {
-  await toMenu(page);
-  await dismissRateUs(page);
-  await button(page, 'Jugadores').click();
-  await run(page, 100);
-  assert.equal(await scene(page), 'Jugadores');
-  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of names) {
-    await input.fill(n);
-    await input.press('Enter');
-    await run(page, 20);
-  }
-  await button(page, 'Listo').click();
-  await run(page, 100);
+  await groupOnMenu(page, names);
   await button(page, 'La papa').click();
   await run(page, 100);
   assert.equal(await scene(page), 'La papa');
@@ -38,19 +26,6 @@ const question = (page) => page.getByRole('group', { name: '¿A quién le explot
 const namesAsked = (page) => question(page).getByRole('button').evaluateAll((bs) =>
   bs.filter((b) => b.getClientRects().length && b.dataset.object.startsWith('Nombre ')).map((b) => b.textContent));
 const colourOf = (page, name) => obj(page, name).evaluate((el) => el.className.match(/\bpc\d+\b/)?.[0]);
-
-// The layout checks of every screen (layout.test.mjs), loaded without
-// registering that file's tests a second time.
-async function layoutProblems(page) {
-  const registers = globalThis.test;
-  globalThis.test = () => {};
-  try {
-    const { problemsOnScreen } = await import('./layout.test.mjs');
-    return await page.evaluate(problemsOnScreen);
-  } finally {
-    globalThis.test = registers;
-  }
-}
 
 // The names scrolled wholly or partly out of the list's view, and those in it.
 const inView = (page) => page.evaluate(() => {

@@ -2,23 +2,12 @@
 // each end says what that player guessed, and after the last player the
 // table of the round of turns, best first. Names show as text; every screen
 // of it fits the smallest phone, a tall one and a phone on its side.
-import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs, layoutProblems, groupOnMenu } from './helpers.mjs';
 import { skip } from './walk.mjs';
 
 // Typed on the players' screen, Enter after each, then on to a Que soy list.
 async function groupToQueSoy(page, names, category = 'Animales') {
-  await toMenu(page);
-  await dismissRateUs(page);
-  await button(page, 'Jugadores').click();
-  await run(page, 100);
-  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of names) {
-    await input.fill(n);
-    await input.press('Enter');
-    await run(page, 20);
-  }
-  await button(page, 'Listo').click();
-  await run(page, 100);
+  await groupOnMenu(page, names);
   await button(page, 'Que soy').click();
   await run(page, 100);
   await button(page, 'Elegir categoría').click();
@@ -52,19 +41,6 @@ async function nextPlayer(page) {
 const text = async (page, name) => (await obj(page, name).textContent()).trim();
 const tableRows = (page) => page.locator('[data-object="FilasTabla"] > [data-object="Fila"]').evaluateAll((rows) =>
   rows.filter((r) => r.getClientRects().length).map((r) => [...r.children].map((c) => c.textContent.trim()).join(' ')));
-
-// The layout checks of every screen (layout.test.mjs), loaded without
-// registering that file's tests a second time.
-async function layoutProblems(page) {
-  const registers = globalThis.test;
-  globalThis.test = () => {};
-  try {
-    const { problemsOnScreen } = await import('./layout.test.mjs');
-    return await page.evaluate(problemsOnScreen);
-  } finally {
-    globalThis.test = registers;
-  }
-}
 
 const UP = 'ArrowUp', DOWN = 'ArrowDown';
 

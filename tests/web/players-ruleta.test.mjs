@@ -1,23 +1,11 @@
 // Ruleta with the players' list: whose turn it is above the wheel and on each
 // result, the names always shown as text, the longest ones fitting the
 // smallest phone.
-import { assert, open, scene, button, obj, run, toMenu, until, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, until, dismissRateUs, layoutProblems, groupOnMenu } from './helpers.mjs';
 
 // Typed on the players' screen, Enter after each, then on to the wheel.
 async function groupToWheel(page, names) {
-  await toMenu(page);
-  await dismissRateUs(page);
-  await button(page, 'Jugadores').click();
-  await run(page, 100);
-  assert.equal(await scene(page), 'Jugadores');
-  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of names) {
-    await input.fill(n);
-    await input.press('Enter');
-    await run(page, 20);
-  }
-  await button(page, 'Listo').click();
-  await run(page, 100);
+  await groupOnMenu(page, names);
   await button(page, 'Ruleta').click();
   await run(page, 50);
   await button(page, '¡Comenzar!').click();
@@ -29,19 +17,6 @@ async function spinToResult(page) {
   await button(page, '¡Girar!').click();
   await run(page, 1000);
   assert.ok(await until(page, () => obj(page, 'endCanvas').isVisible(), { max: 6000 }), 'stops within 5.5 s');
-}
-
-// The layout checks of every screen (layout.test.mjs), loaded without
-// registering that file's tests a second time.
-async function layoutProblems(page) {
-  const registers = globalThis.test;
-  globalThis.test = () => {};
-  try {
-    const { problemsOnScreen } = await import('./layout.test.mjs');
-    return await page.evaluate(problemsOnScreen);
-  } finally {
-    globalThis.test = registers;
-  }
 }
 
 // A text's box on the page, and the size its letters were fitted to, in design px.

@@ -1,6 +1,6 @@
-import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs, typeNames } from './helpers.mjs';
 
-export const GROUP = ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés'];
+const GROUP = ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés'];
 
 async function toPlayers(page) {
   await toMenu(page);
@@ -10,15 +10,6 @@ async function toPlayers(page) {
   assert.equal(await scene(page), 'Jugadores');
 }
 
-// Types the names on the players' screen, Enter after each.
-export async function typeGroup(page, names = GROUP) {
-  const input = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of names) {
-    await input.fill(n);
-    await input.press('Enter');
-    await run(page, 20);
-  }
-}
 
 const rows = (page) => page.locator('[data-object="Nombre"]:visible').allTextContents();
 
@@ -26,7 +17,7 @@ test('the group types its names once: kept as text through a reload, in the orde
   const page = await open(context, base);
   await toPlayers(page);
   assert.match(await obj(page, 'Vacia').textContent(), /Todavía no hay nadie/);
-  await typeGroup(page, [...GROUP, ' sofi ']);
+  await typeNames(page, [...GROUP, ' sofi ']);
   assert.equal(await obj(page, 'Aviso').textContent(), 'Sofi ya está en la lista.');
   assert.deepEqual(await rows(page), GROUP);
   assert.equal(await page.locator('#stage b').count(), 0, 'a typed tag stays text');
@@ -66,7 +57,7 @@ test('a store that cannot keep the list says so once and writes nothing over wha
   const page = await open(context, base);
   await toPlayers(page);
   assert.match(await obj(page, 'Aviso').textContent(), /No pudimos leer la lista guardada/);
-  await typeGroup(page, ['Ana', 'Beto']);
+  await typeNames(page, ['Ana', 'Beto']);
   assert.deepEqual(await rows(page), ['Ana', 'Beto']); // played with tonight all the same
   const kept = await page.evaluate(() => [localStorage.Jugadores, localStorage.Personalizados]);
   assert.deepEqual(kept, ['9\nde una versión nueva\n', 'Mía#']);

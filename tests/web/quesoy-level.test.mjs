@@ -1,18 +1,7 @@
 // Que soy and the night's level: the first screen says which level is on;
 // in Tranqui "Zarpados +18" shows off, saying why, and is no button to press.
 // Both fit the smallest phone and a tall one.
-import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
-
-async function layoutProblems(page) {
-  const registers = globalThis.test;
-  globalThis.test = () => {};
-  try {
-    const { problemsOnScreen } = await import('./layout.test.mjs');
-    return await page.evaluate(problemsOnScreen);
-  } finally {
-    globalThis.test = registers;
-  }
-}
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs, layoutProblems } from './helpers.mjs';
 
 test('Que soy shows the level on its first screen, and Tranqui leaves Zarpados off', async ({ base, phone }) => {
   const found = [];

@@ -5,7 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { assert, open, scene, button, obj, run, toMenu, dismissRateUs } from './helpers.mjs';
+import { assert, open, scene, button, obj, run, toMenu, dismissRateUs, layoutProblems } from './helpers.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
@@ -28,19 +28,6 @@ function level(lists) {
   const kept = new Set(all.filter((e) => e.kept).map((e) => e.text));
   return { kept, pass: all.filter((e) => e.kept).length,
     unsafe: new Set(all.filter((e) => !e.kept && !kept.has(e.text)).map((e) => e.text)) };
-}
-
-// The layout checks of every screen (layout.test.mjs), loaded without
-// registering that file's tests a second time.
-async function layoutProblems(page) {
-  const registers = globalThis.test;
-  globalThis.test = () => {};
-  try {
-    const { problemsOnScreen } = await import('./layout.test.mjs');
-    return await page.evaluate(problemsOnScreen);
-  } finally {
-    globalThis.test = registers;
-  }
 }
 
 const advert = (page) => page.locator('[data-ad="interstitial"]');

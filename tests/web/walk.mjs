@@ -3,7 +3,7 @@
 // page)` runs at each screen once it has settled. `longRound`: a Que soy
 // round whose rundown runs below the fold as well (its words out of sight are
 // scrolled away, not covered).
-import { open, obj, button, run, toMenu, dismissRateUs, until } from './helpers.mjs';
+import { open, obj, button, run, toMenu, dismissRateUs, until, typeNames } from './helpers.mjs';
 
 export const SIZES = [[320, 568], [360, 640], [390, 844], [412, 915], [430, 932]];
 
@@ -196,12 +196,7 @@ export async function walk(context, base, visit, { longRound = false } = {}) {
   await reopen(page);
   await tap(page, 'Jugadores', 100);
   await at('players-empty');
-  const name = page.getByRole('textbox', { name: 'Nombre del jugador' });
-  for (const n of ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés', 'sofi']) {
-    await name.fill(n);
-    await name.press('Enter');
-    await run(page, 20);
-  }
+  await typeNames(page, ['Sofi', 'Juan', '<b>Lu</b>😀', 'WWWWWWWWWWWWWWWW', 'Mariano Andrés', 'sofi']);
   await at('players');
   await tap(page, 'Listo', 100);
   await at('menu-players');
