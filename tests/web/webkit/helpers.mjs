@@ -56,7 +56,8 @@ export class Page {
   }
 
   async js(fn, ...args) {
-    const r = await this.driver.executeAsyncScript(inPage(fn), args);
+    const r = await this.driver.executeAsyncScript(inPage(fn), args)
+      .catch((e) => { e.message += ` (running ${String(fn).slice(0, 80)})`; throw e; });
     if (r.e) throw new Error('in the page: ' + r.e);
     return r.v;
   }
@@ -73,7 +74,8 @@ export class Page {
           setTimeout(poll, 20);
         });
       })();`;
-    const r = await this.driver.executeAsyncScript(script, args, max);
+    const r = await this.driver.executeAsyncScript(script, args, max)
+      .catch((e) => { e.message += ` (waiting for ${what})`; throw e; });
     assert.ok(r.ok, `waited ${max} ms for ${what} (last: ${JSON.stringify(r.v)})`);
     return r.v;
   }
@@ -88,9 +90,17 @@ export class Page {
   // Clicks a shown button through the driver (a real pointer click), and
   // waits until the tap is drawn (with the next frame, or the one after).
   async click(name) {
-    const el = await this.until((n) => __wk.button(n), [name], { max: 5000, what: `button "${name}"` });
+    // The page marks the button and the driver finds it by the mark: an
+    // element handed back from a script can fail to come through whole.
+    await this.until((n) => {
+      const b = __wk.button(n);
+      if (!b) return false;
+      document.querySelectorAll('[data-wk-tap]').forEach((o) => o.removeAttribute('data-wk-tap'));
+      b.setAttribute('data-wk-tap', '');
+      return true;
+    }, [name], { max: 5000, what: `button "${name}"` });
     try {
-      await el.click();
+      await (await this.driver.findElement(wd.By.css('[data-wk-tap]'))).click();
     } catch (e) {
       e.message = `clicking "${name}" on scene ${await this.scene().catch(() => '?')}: ${e.name} ${e.message}`;
       throw e;
