@@ -25,6 +25,8 @@ class RecordingDevice : public pf::Device {
   };
   std::vector<Sound> sounds;  // every sound asked for, in order
   bool soundEnabled = false;  // as the app last told
+  double clock = 1798761600;  // the wall clock (2027-01-01 00:00 UTC), moved by the test
+  double Clock() const override { return clock; }
   void Vibrate(int ms) override { vibrations.push_back(ms); }
   void OpenURL(const std::string& url) override { urls.push_back(url); }
   void KeepAwake() override { ++keepAwake; }

@@ -2,6 +2,7 @@
 // sleep timeout and quitting. Hosts implement it.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace pf {
@@ -24,6 +25,11 @@ class Device {
   // Asks the host for something only it can do (e.g. "motion-permission",
   // which must be asked from the player's tap), with a text if it needs one.
   virtual void HostRequest(const std::string& /*what*/, const std::string& /*text*/ = "") {}
+  // The wall clock, in seconds since 1970: for what lasts across launches
+  // (game time stops under an advert and starts again at every launch).
+  virtual double Clock() const {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
 };
 
 }  // namespace pf
