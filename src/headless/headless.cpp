@@ -73,7 +73,9 @@ bool Headless::CloseAdvert() {
 
 void Headless::Relaunch(uint64_t seed) {
   app_.reset();
+  const double clock = device.clock;  // the wall clock goes on
   device = RecordingDevice{};
+  device.clock = clock;
   ads = pf::HouseAds{};
   ads.loadSeconds = 0.5;
   ads.failChance = 0;
