@@ -106,7 +106,7 @@ bench: web
 
 # Each fuzzer for FUZZ_SECONDS (libFuzzer, clang), starting from the seed
 # corpus, with its dictionary.
-FUZZERS := settings custom text
+FUZZERS := settings custom text share
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQP_FUZZ=ON >/dev/null
 	cmake --build build/fuzz --target $(FUZZERS:%=%_fuzz)

@@ -1,6 +1,7 @@
 // Fuzz targets: the native settings file, the loader of the players' own
-// Yo nunca statements, and the text bridge between the page's UTF-16
-// strings and the core with the browser's settings store on top of it.
+// Yo nunca statements, the text bridge between the page's UTF-16 strings
+// and the core with the browser's settings store on top of it, and the
+// payload of a shared link with the group's stored decks and wheels.
 // Built as libFuzzer binaries with clang (make fuzz), and replayed over the
 // seed corpus by the unit tests.
 #pragma once
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "group/share.h"
 #include "headless/headless.h"
 #include "headless/page_store.h"
 #include "platform/page_settings.h"
@@ -244,6 +246,96 @@ inline void Text(const uint8_t* data, size_t size) {
   pf::PageSettings next(page);  // the next visit of the page
   headless::Headless again(&next);
   Expect(again.app().state<yonunca::YNShared>().Personalizados == left, "the next visit loads another list");
+}
+
+// The rules of a shared list, checked from scratch: UTF-8 with no surrogate
+// half, no control character, '<' or '>', nothing to trim, within the length.
+inline bool PlainItem(const std::string& s, size_t maxChars) {
+  if (s.empty() || !WellFormedWtf8(s)) return false;
+  size_t chars = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7F || c == '<' || c == '>') return false;
+    if (c == 0xED && static_cast<unsigned char>(s[i + 1]) >= 0xA0) return false;  // a surrogate half
+    chars += (c & 0xC0) != 0x80;
+  }
+  const auto nbsp = [&](size_t at) { return s.compare(at, 2, "\xC2\xA0") == 0; };
+  if (s.front() == ' ' || s.back() == ' ' || nbsp(0) || (s.size() >= 2 && nbsp(s.size() - 2))) return false;
+  return chars <= maxChars;
+}
+
+inline bool FollowsRules(group::Kind kind, const group::List& list) {
+  struct Rule {
+    size_t least, most, length;
+  };
+  static constexpr Rule kRules[] = {{10, 300, 40}, {2, 24, 120}, {1, 200, 120}};  // deck, wheel, statements
+  const Rule& r = kRules[static_cast<int>(kind)];
+  const bool statements = kind == group::Kind::Statements;
+  if (statements ? !list.name.empty() : !PlainItem(list.name, 24)) return false;
+  if (list.items.size() < r.least || list.items.size() > r.most) return false;
+  std::vector<std::string> folded;
+  for (const std::string& item : list.items) {
+    if (!PlainItem(item, r.length) || (statements && item.find('#') != std::string::npos)) return false;
+    folded.push_back(group::FoldName(item));
+  }
+  for (size_t i = 0; i < folded.size(); ++i)
+    for (size_t j = i + 1; j < folded.size(); ++j)
+      if (folded[i] == folded[j]) return false;
+  return true;
+}
+
+// Any bytes a link may bring: what Decode accepts follows every rule of its
+// kind, encodes back to the same bytes, is refused when cut anywhere, and
+// is kept by the phone: stored and read again unchanged, a second copy under
+// a free name of its own. What it refuses has a line for the player. The
+// same bytes as a stored value: whatever reads back follows the rules, is
+// written back the same, and travels in a link unchanged.
+inline void Share(const uint8_t* data, size_t size) {
+  using group::Kind;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const group::Decoded d = group::Decode(bytes);
+  Expect((d.broken == group::Broken::None) == d.why.empty(), "a refusal without a reason, or a reason for none");
+  if (d.broken == group::Broken::None) {
+    Expect(size <= 32768 && bytes.compare(0, 4, "QP1\n") == 0, "an accepted payload is too big or not ours");
+    Expect(FollowsRules(d.kind, d.list), "an accepted payload breaks its kind's rules");
+    Expect(group::EncodePayload(d.kind, d.list) == bytes, "an accepted payload encodes to other bytes");
+    Expect(group::Decode(bytes.substr(0, size * data[size - 1] / 256)).broken != group::Broken::None,
+           "a cut payload is accepted");
+    const std::string about = group::Describe(d.kind, d.list);
+    Expect(about.find(std::to_string(d.list.items.size())) != std::string::npos, "the prompt does not count");
+    if (d.kind == Kind::Statements) {
+      Expect(yonunca::SplitCustom(yonunca::JoinCustom(d.list.items)) == d.list.items, "statements do not keep");
+      Expect(group::Shareable(d.list.items) == d.list.items, "received statements could not be shared again");
+    } else {
+      pf::MemorySettings store;
+      {
+        headless::Headless h(&store);
+        Expect(group::SaveReceived(h.app(), d.kind, d.list) == group::Problem::None, "a received list is not kept");
+        Expect(group::SaveReceived(h.app(), d.kind, d.list) == group::Problem::None, "a second copy is not kept");
+      }
+      headless::Headless again(&store);
+      const auto& lists = group::LoadLists(again.app(), d.kind).lists;
+      Expect(lists.size() == 2 && lists[0] == d.list, "a kept list reads back changed");
+      Expect(lists[1].items == d.list.items && FollowsRules(d.kind, lists[1]) &&
+                 group::FoldName(lists[1].name) != group::FoldName(d.list.name),
+             "the second copy has no name of its own");
+    }
+  }
+  for (Kind kind : {Kind::Deck, Kind::Wheel}) {
+    const auto read = group::ParseLists(kind, bytes);
+    if (!read) continue;
+    Expect(bytes.empty() ? read->empty() : group::SerializeLists(*read) == bytes,
+           "a stored value reads back written otherwise");
+    Expect(read->size() <= (kind == Kind::Deck ? 20u : 10u), "too many lists read");
+    for (const group::List& list : *read) {
+      Expect(FollowsRules(kind, list), "a stored list breaks its kind's rules");
+      const std::string link = group::EncodePayload(kind, list);
+      if (link.empty()) continue;  // too big for a link
+      const group::Decoded back = group::Decode(link);
+      Expect(back.broken == group::Broken::None && back.kind == kind && back.list == list,
+             "a stored list does not travel in a link");
+    }
+  }
 }
 
 }  // namespace fuzz

@@ -26,3 +26,4 @@ void Replay(const char* corpus, void (*target)(const uint8_t*, size_t)) {
 TEST(FuzzCorpus, SettingsFile) { Replay("settings", fuzz::Settings); }
 TEST(FuzzCorpus, CustomStatements) { Replay("custom", fuzz::Custom); }
 TEST(FuzzCorpus, TextBridge) { Replay("text", fuzz::Text); }
+TEST(FuzzCorpus, SharedLinks) { Replay("share", fuzz::Share); }
