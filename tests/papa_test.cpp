@@ -550,8 +550,8 @@ TEST(LaPapa, TheQuestionShowsEveryNameInTheOrderTheySit) {
 // before the question is the same too, the random draws included.
 TEST(LaPapa, TheGroupsListChangesNothingButTheQuestion) {
   struct Run {
-    std::vector<std::string> frames;  // per frame: every object but the question's and the remains
-    std::vector<std::string> result;  // per frame: the question's objects and the remains
+    std::vector<std::string> frames;  // per frame: every object but the question's, the remains and La noche's
+    std::vector<std::string> result;  // per frame: the question's objects, the remains and La noche's
     bool asked = false;
     int next = 0;  // the generator's next draw after the run
   };
@@ -567,7 +567,8 @@ TEST(LaPapa, TheGroupsListChangesNothingButTheQuestion) {
       for (auto& o : h.app().scene().objects()) {
         bool mine = false;
         for (pf::Object* up = o.get(); up && !mine; up = up->parent())
-          mine = up->name() == "Pregunta" || up->name() == "Quien" || up->name() == "Restos";
+          mine = up->name() == "Pregunta" || up->name() == "Quien" || up->name() == "Restos" ||
+                 up->name() == "Noche";
         pf::Vec3 at = o->localPosition();
         (mine ? result : line) += o->name() + (o->activeInHierarchy() ? "+" : "-") + o->text() + "|" + o->sprite() +
                                   "|" + o->style() + "|" + std::to_string(at.x) + "," + std::to_string(at.y) + "," +

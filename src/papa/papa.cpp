@@ -74,6 +74,7 @@ void PapaController::Update() {
   if (d.endGame && !gifActivated) GameEnded();
   if (waitingTime) Wait3Seconds();
   if (burning_) FuseSound();
+  if (blownOn >= 0) ShowRemains();  // the card goes with "Tomé agua" or "Después"
 }
 
 void PapaController::FuseSound() {
@@ -185,6 +186,13 @@ void PapaController::BlewUpOn(int index) {
   Quien->SetStyle("papa-quien " + group::ColorStyle(who.color));
   Quien->SetActive(true);
   LayOutResult(*this, Result::Named);
+  if (tab) tab->Show(group::Game::Papa, {{who.name, 1}});
+  ShowRemains();
+}
+
+void PapaController::ShowRemains() {
+  const bool shown = !tab || !tab->card->activeSelf();
+  if (Restos->activeSelf() != shown) Restos->SetActive(shown);
 }
 
 void PapaController::ClearAnswer() {
@@ -194,6 +202,7 @@ void PapaController::ClearAnswer() {
   Pregunta->SetActive(false);
   Quien->SetActive(false);
   Restos->SetActive(true);
+  if (tab) tab->Hide();
 }
 
 bool NameButton::Receive(std::string_view m, const pf::Arg&) {

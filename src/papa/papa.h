@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "group/players.h"
+#include "group/tab.h"
 #include "platform/animator.h"
 #include "platform/app.h"
 
@@ -40,6 +41,9 @@ class PapaController : public pf::Component {
   pf::Object* Pregunta = nullptr;
   std::vector<pf::Object*> nameButtons;  // group::kMaxPlayers of them
   pf::Object* Quien = nullptr;
+  // La noche: the named player's sip, counted as the name shows (its chip
+  // under the line takes it back); a water card due takes the remains' place.
+  group::Tab* tab = nullptr;
   // Whom this explosion blew up on: an index into `asked`, the players as
   // they sat when it was asked; -1 until a name is tapped, when skipped and
   // with no list. BlewUpOn decides it; the next round clears it.
@@ -66,8 +70,8 @@ class PapaController : public pf::Component {
   void Wait3Seconds();
   void initiateRetos();
   // The answer to "¿A quién le explotó?": a player's index in `asked`, or -1
-  // for "Saltar". Closes the question and names the player on the result; a
-  // count of each player's drinks would be kept from here.
+  // for "Saltar". Closes the question, names the player on the result and
+  // counts the player's sip for the night.
   void BlewUpOn(int index);
   bool asking() const { return asking_; }
   bool Receive(std::string_view m, const pf::Arg& arg) override;
@@ -87,6 +91,7 @@ class PapaController : public pf::Component {
   void FuseSound();
   void Ask();
   void ClearAnswer();
+  void ShowRemains();  // unless the water card is up in their place
   bool asking_ = false;         // the question is up
   bool askedThisRound_ = false;  // once per explosion
   bool burning_ = false;  // from the round's start to the explosion

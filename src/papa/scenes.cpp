@@ -47,7 +47,10 @@ constexpr int kClipFrames = 16;  // drawn by the page (web/art.js)
 // under the line that names whom; the question in their place, its list of
 // names two to a row showing three rows (a part of the third when there are
 // more, so that it shows the list goes on).
-constexpr Rect kRestos{50, 0, 260, 260}, kRestosNamed{82, 58, 196, 196}, kQuien{8, 4, 344, 52};
+// Named, La noche's chip follows the line, and the water card, when one is
+// due, takes the remains' place.
+constexpr Rect kRestos{50, 0, 260, 260}, kRestosNamed{112, 120, 136, 136}, kQuien{8, 4, 344, 52};
+constexpr Rect kChip{8, 60, 344, 56}, kWater{8, 120, 344, 116};
 constexpr float kNamesTop = 64, kNamesW = 332, kNamesH = 186, kNamesMoreH = 170;
 constexpr float kNameH = 56, kNameGap = 8;
 
@@ -126,6 +129,23 @@ void PlaceQuestion(Object& card, float namesH) {
   if (Object* title = card.Find("PreguntaTitulo")) PlaceWorld(*title, {14, 4, 222, 56});
   if (Object* skip = card.Find("Saltar")) PlaceWorld(*skip, {244, 4, 92, 56});
   if (Object* names = card.Find("Nombres")) PlaceWorld(*names, {6, kNamesTop, kNamesW, namesH});
+}
+
+// La noche's tab in "FinalImage": built in design px, then placed in this
+// camera's units; one chip the strip's width, the card's buttons full height.
+group::Tab& NightTab(pf::Scene& s, Object& final) {
+  group::Tab& tab = group::BuildTab(s, &final, kChip, kWater);
+  PlaceWorld(*tab.strip, kChip);
+  for (const group::Tab::Chip& c : tab.chips) {
+    PlaceWorld(*c.button, {0, 0, kChip.width, kChip.height});
+    c.button->SetFontSize(48);
+  }
+  PlaceWorld(*tab.card, kWater);
+  const float w = (kWater.width - 24) / 2;
+  PlaceWorld(*tab.cardText, {8, 4, kWater.width - 16, kWater.height - 70});
+  PlaceWorld(*tab.card->Find("TomeAgua"), {8, kWater.height - 62, w, 56});
+  PlaceWorld(*tab.card->Find("Despues"), {16 + w, kWater.height - 62, w, 56});
+  return tab;
 }
 
 // ---- The fuse -----------------------------------------------------------------
@@ -448,6 +468,7 @@ void Build(pf::Scene& s) {
 
   // After the clip: what is left of the bomb, and the replay button.
   Object& final = Make(s, "FinalImage", nullptr, {0, 168, 360, 400}, pf::Kind::Panel);
+  game.tab = &NightTab(s, final);  // first: its layer lies under the rest of the result
   Object& ash = Make(s, "Restos", &final, kRestos, pf::Kind::Sprite);
   ash.SetSprite("papa:finalImage");
   game.Restos = &ash;

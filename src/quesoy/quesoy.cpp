@@ -316,7 +316,7 @@ void QSController::EndGame() {
     summary->recorded = app().input().camera == pf::Input::Camera::Saving;
     summary->Show(shownWords);
   }
-  if (auto* turns = gameObject().Get<QSTurns>()) turns->RoundEnded(shownWords);
+  if (auto* turns = gameObject().Get<QSTurns>()) turns->RoundEnded(shownWords, cantidadDeTragos);
   NextWord();
   ++shared().amountPlayed;
 }
@@ -343,6 +343,7 @@ void QSController::NewTurn() {
   shownWords.clear();
   if (summary) summary->Reset();
   if (auto* recorder = gameObject().Get<ReplayRecorder>()) recorder->NextTurn();
+  if (auto* turns = gameObject().Get<QSTurns>(); turns && turns->tab) turns->tab->Hide();
   if (shared().amountPlayed >= 3) {
     shared().amountPlayed = 0;
     gameObject().SendMessage("AskInterstitial");
@@ -571,17 +572,29 @@ void RoundSummary::Update() {
   int side = side_;
   if (std::fabs(x) >= 60 && std::fabs(x) > std::fabs(y) + 20) side = x > 0 ? 1 : -1;
   else if (std::fabs(y) >= 60 && std::fabs(y) > std::fabs(x) + 20) side = 0;
-  if (side != side_ || !placed_) Orient(side);
+  if (side != side_ || !placed_ || TabShown() != tabShown_) Orient(side);  // "Tomé agua" closes the card
 }
+
+int RoundSummary::TabShown() const { return tab ? tab->strip->activeSelf() + 2 * tab->card->activeSelf() : 0; }
 
 void RoundSummary::Orient(int side) {
   side_ = side;
   placed_ = true;
   content->SetSize(side ? 720 : 360, side ? 360 : 720);
   content->SetLocalEuler({0, 0, 90.0f * static_cast<float>(side)});  // reads upright for the edge down
+  if (tab) pf::ui::Place(tab->gameObject(), {0, 0, content->width(), content->height()});
+  tabShown_ = TabShown();
   for (int i = 0; i < spotCount; ++i) {
     pf::ui::Rect r = side ? spots[i].sideways : upright_[i];
     if (spots[i].object == list && !side && !recorded) r.height += replayRoom;
+    if (spots[i].object == list && tab) {  // the chip, then the card, at the list's top
+      for (Object* o : {tab->strip, tab->card}) {
+        if (!o->activeSelf()) continue;
+        pf::ui::Place(*o, {r.left + (r.width - o->width()) / 2, r.top, o->width(), o->height()});
+        r.top += o->height() + 4;
+        r.height -= o->height() + 4;
+      }
+    }
     pf::ui::Place(*spots[i].object, r);
   }
   pf::ui::Place(*rows, {0, 0, list->width(), list->height()});
@@ -611,13 +624,14 @@ void QSTurns::ShowTurn() {
   turnLabel->SetStyle("qs-turn fit announce " + group::ColorStyle(p.color));
 }
 
-void QSTurns::RoundEnded(const std::vector<ShownWord>& words) {
+void QSTurns::RoundEnded(const std::vector<ShownWord>& words, int sips) {
   if (players_.empty()) return;
   const int guessed = GuessedCount(words);
   guessed_[turn_] = guessed;
   const group::Player& p = players_[turn_];
   endLine->SetText(p.name + " adivinó " + std::to_string(guessed) + " de " + std::to_string(words.size()));
   endLine->SetStyle("qs-tally qs-named fit announce " + group::ColorStyle(p.color));
+  if (tab) tab->Show(group::Game::QueSoy, {{p.name, sips}});  // "De 10 tragos iniciales tomás N"
 }
 
 bool QSTurns::RoundOfTurnsOver() const {
@@ -655,6 +669,7 @@ void QSTurns::ShowTable() {
   }
   for (Object* o : endItems) o->SetActive(false);
   if (watchButton) watchButton->SetActive(false);
+  if (tab) tab->Hide();
   for (Object* o : tableItems) o->SetActive(true);
   if (tableList) tableList->SetScrollPosition(1);  // opens at its top
   tableShown_ = true;

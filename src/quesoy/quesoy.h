@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "group/players.h"
+#include "group/tab.h"
 #include "platform/app.h"
 #include "platform/ui.h"
 
@@ -193,6 +194,9 @@ class RoundSummary : public pf::Component {
   int spotCount = 0;
   float replayRoom = 0;  // upright, the list stops this short when the round is recorded
   bool recorded = false;
+  // La noche's chip and water card, over the list's top while they show
+  // (the list gives them its room), turning with the rest.
+  group::Tab* tab = nullptr;
 
   void Start() override;
   void Show(const std::vector<ShownWord>& words);
@@ -207,14 +211,17 @@ class RoundSummary : public pf::Component {
   pf::ui::Rect upright_[kSpots] = {};
   int side_ = 0;
   bool placed_ = false;
+  int TabShown() const;  // the chip (1) and the card (2) on show
+  int tabShown_ = 0;      // ... as last placed
 };
 
 // Who is playing, with the players' list (without one it shows nothing and
 // the game plays as it always has): "Le toca a ..." opens each turn, going
 // round the list in order; the end says how many words the player guessed
-// of those shown; once every player has had a turn, a table of the round of
-// turns, best first, offers another round or the category choice. All of it
-// lives as long as the screen.
+// of those shown, and the sips the end gives the player count for La noche
+// (a chip under the line takes them back); once every player has had a turn,
+// a table of the round of turns, best first, offers another round or the
+// category choice. All of it lives as long as the screen.
 class QSTurns : public pf::Component {
  public:
   pf::Object* turnLabel = nullptr;        // "Le toca a ...", on the introduction
@@ -228,6 +235,7 @@ class QSTurns : public pf::Component {
   pf::Object* tableList = nullptr;        // the table's scroll view
   pf::Object* tableRows = nullptr;        // its vertical layout
   pf::Object* rowTemplate = nullptr;      // one player: place, name, guessed words
+  group::Tab* tab = nullptr;              // La noche, on the end
 
   struct Standing {
     int seat;     // in the list's order
@@ -238,8 +246,9 @@ class QSTurns : public pf::Component {
   void Start() override;
   bool named() const { return !players_.empty(); }
   int turn() const { return turn_; }  // the seat whose turn it is
-  // A turn ended with these words: the player's line and score.
-  void RoundEnded(const std::vector<ShownWord>& words);
+  // A turn ended with these words, the player to drink `sips`: the
+  // player's line and score, and the sips counted for the night.
+  void RoundEnded(const std::vector<ShownWord>& words, int sips);
   // True once the last player of the list has ended a turn.
   bool RoundOfTurnsOver() const;
   void Advance();    // the next player's turn
