@@ -59,13 +59,24 @@ const char* GameName(Game g) {
   return kNames[static_cast<int>(g)];
 }
 
+namespace {
+// A player's numbers in their stored order, the separator after each, and the bound of each.
+constexpr char kSeparators[] = "\t\t\t\t\t,,,\t";
+constexpr int kNumbers = 9;
+constexpr long long kMaxTime = 100000000000LL;  // seconds: far beyond any clock
+
+std::array<long long, kNumbers> NumbersOf(const Tally& t) {
+  return {t.color, t.sips, t.water, t.sinceWater, static_cast<long long>(t.lastCard),
+          t.byGame[0], t.byGame[1], t.byGame[2], t.byGame[3]};
+}
+}  // namespace
+
 std::string Serialize(const Night& night) {
   std::string out = "1\n" + std::to_string(static_cast<long long>(night.started)) + "\n";
   for (const Tally& t : night.players) {
-    out += std::to_string(t.color) + "\t" + std::to_string(t.sips) + "\t" + std::to_string(t.water) + "\t" +
-           std::to_string(t.sinceWater) + "\t" + std::to_string(static_cast<long long>(t.lastCard)) + "\t";
-    for (int g = 0; g < kGames; ++g) out += std::to_string(t.byGame[g]) + (g + 1 < kGames ? "," : "\t");
-    out += t.name + "\n";
+    const auto v = NumbersOf(t);
+    for (int i = 0; i < kNumbers; ++i) (out += std::to_string(v[static_cast<size_t>(i)])) += kSeparators[i];
+    (out += t.name) += '\n';
   }
   return out;
 }
@@ -73,48 +84,27 @@ std::string Serialize(const Night& night) {
 std::optional<Night> ParseNight(std::string_view stored) {
   Night out;
   if (stored.empty()) return out;  // never written
-  if (stored.substr(0, 2) != "1\n") return std::nullopt;
+  if (stored.substr(0, 2) != "1\n" || stored.back() != '\n') return std::nullopt;
   stored.remove_prefix(2);
-  constexpr long long kMaxTime = 100000000000LL;  // seconds: far beyond any clock
-  std::vector<std::string_view> lines;
-  while (!stored.empty()) {
-    const size_t end = stored.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;  // cut short
-    lines.push_back(stored.substr(0, end));
-    stored.remove_prefix(end + 1);
-  }
-  if (lines.empty()) return std::nullopt;
-  const long long started = Whole(lines[0], kMaxTime);
+  const long long started = Whole(Field(stored, '\n'), kMaxTime);
   if (started < 0) return std::nullopt;
   out.started = static_cast<double>(started);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    std::string_view line = lines[i];
-    Tally t;
-    long long v[5];
-    for (long long& x : v) {
-      if (line.find('\t') == std::string_view::npos) return std::nullopt;
-      x = Whole(Field(line, '\t'), &x == &v[4] ? kMaxTime : kMaxCount);
-      if (x < 0) return std::nullopt;
+  while (!stored.empty()) {
+    std::string_view line = Field(stored, '\n');
+    long long v[kNumbers];
+    for (int i = 0; i < kNumbers; ++i) {
+      const size_t at = line.find(kSeparators[i]);
+      if (at == std::string_view::npos) return std::nullopt;
+      v[i] = Whole(line.substr(0, at), i == 4 ? kMaxTime : kMaxCount);
+      if (v[i] < 0) return std::nullopt;
+      line.remove_prefix(at + 1);
     }
-    if (v[0] >= kColors) return std::nullopt;
-    t.color = static_cast<int>(v[0]);
-    t.sips = static_cast<int>(v[1]);
-    t.water = static_cast<int>(v[2]);
-    t.sinceWater = static_cast<int>(v[3]);
-    t.lastCard = static_cast<double>(v[4]);
-    if (line.find('\t') == std::string_view::npos) return std::nullopt;
-    std::string_view games = Field(line, '\t');
-    int sum = 0;
-    for (int g = 0; g < kGames; ++g) {
-      const long long x = Whole(Field(games, g + 1 < kGames ? ',' : '\0'), kMaxCount);
-      if (x < 0) return std::nullopt;
-      t.byGame[g] = static_cast<int>(x);
-      sum += t.byGame[g];
-    }
-    if (!games.empty() || sum != t.sips || t.sinceWater > t.sips) return std::nullopt;
-    t.name = std::string(line);
-    if (t.name.empty() || CleanName(t.name) != t.name || Length(t.name) > kMaxName) return std::nullopt;
-    if (Find(out, t.name)) return std::nullopt;
+    Tally t{std::string(line), static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+            static_cast<int>(v[3]), static_cast<double>(v[4]),
+            {static_cast<int>(v[5]), static_cast<int>(v[6]), static_cast<int>(v[7]), static_cast<int>(v[8])}};
+    if (v[0] >= kColors || v[5] + v[6] + v[7] + v[8] != v[1] || v[3] > v[1]) return std::nullopt;
+    if (t.name.empty() || CleanName(t.name) != t.name || Length(t.name) > kMaxName || Find(out, t.name))
+      return std::nullopt;
     out.players.push_back(std::move(t));
   }
   return out;
