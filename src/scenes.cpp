@@ -2,6 +2,7 @@
 #include "scenes.h"
 
 #include "concentrados/concentrados.h"
+#include "group/night_screen.h"
 #include "group/screens.h"
 #include "papa/papa.h"
 #include "quesoy/quesoy.h"
@@ -20,6 +21,7 @@ pf::SceneTable Scenes() {
   ruleta::Register(t);
   quesoy::Register(t);
   group::Register(t);
+  group::RegisterNight(t);
   return t;
 }
 

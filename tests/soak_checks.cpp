@@ -58,6 +58,7 @@ const std::map<std::string, Back, std::less<>>& BackTargets() {
       {"Que soy intro", {"Menu", "Menu"}},
       {"Que soy", {"Que soy intro", "Que soy intro"}},
       {"Jugadores", {"Menu", "Menu"}},
+      {"La noche", {"Menu", "Menu"}},
   };
   return targets;
 }

@@ -24,6 +24,7 @@
 #include <set>
 
 #include "concentrados/concentrados.h"
+#include "group/night.h"
 #include "headless/headless.h"
 #include "headless/page_store.h"
 #include "ruleta/ruleta.h"
@@ -103,6 +104,9 @@ const std::vector<Edge>& Edges() {
         {"Menu", "Que soy intro", "BotonQueSoy"},
         {"Menu", "Jugadores", "BotonJugadores"},
         {"Jugadores", "Menu", "BackButton"},
+        {"Menu", "La noche", "BotonNoche"},
+        {"La noche", "Menu", "BackButton"},
+        {"La noche", "Menu", "SiNuevaNoche"},
         {"Yo nunca intro", "Yo nunca", "ComenzarSelected"},
         {"Yo nunca intro", "CreateYN", "CreateYN"},
         {"Yo nunca intro", "Menu", "BackButton"},
@@ -170,6 +174,12 @@ class Soaker {
     put("DelayPopUpRate", HostileCounters(), seed * 7 + p_.Int(0, 1));
     put("AlreadyRatedUs", HostileRated(), seed / 3);
     put("Personalizados", HostileStatements(), seed);
+    // Every other group has its names and a night counted already: La noche is on the menu.
+    if (seed % 2) {
+      store_.page.items[group::kPlayersKey] = u"1\n0\tAna\n1\tBeto\n";
+      store_.page.items[group::kNightKey] =
+          u"1\n1798761600\n0\t7\t1\t2\t0\t2,0,5,0\tAna\n1\t3\t0\t3\t0\t0,3,0,0\tBeto\n";
+    }
     auto it = store_.page.items.find("Personalizados");
     if (it != store_.page.items.end()) {
       size_t start = 0;
@@ -333,13 +343,16 @@ class Soaker {
     }
   }
 
+  // La noche is on the menu only once the night has something counted.
+  bool Offered(const std::string& scene) { return scene != "La noche" || group::NightShown(app()); }
+
   void ChooseGoal() {
     long total = 0;
     for (auto& [s, n] : framesOn_) total += n;
     const auto& scenes = app().table().scenes;
     std::vector<std::string> names;
     for (auto& [name, build] : scenes)
-      if (name != visiting_) names.push_back(name);
+      if (name != visiting_ && Offered(name)) names.push_back(name);
     if (p_.Chance(0.3)) {
       goal_ = p_.Pick(names);
       return;
@@ -355,7 +368,7 @@ class Soaker {
 
   bool Steer() {
     if (frame_ < stayUntil_) return Play();
-    if (goal_.empty() || goal_ == visiting_) ChooseGoal();
+    if (goal_.empty() || goal_ == visiting_ || !Offered(goal_)) ChooseGoal();
     const Edge* e = Towards(visiting_, goal_);
     if (!e) return Play();
     const std::string via = e->via;
@@ -406,6 +419,12 @@ class Soaker {
         for (auto& o : app().scene().objects())
           if (o->name() == "DeleteItem" && o->activeInHierarchy()) rows.push_back(o.get());
         if (!rows.empty()) watch_.Click(*h_, *p_.Pick(rows));
+      }
+    } else if (s == "La noche") {
+      if (Shown("Confirmar")) {
+        if (p_.Chance(0.05)) Tap(p_.Chance(0.9) ? "CancelarNuevaNoche" : "SiNuevaNoche");
+      } else if (p_.Chance(0.01)) {
+        Tap(p_.Chance(0.5) ? "Compartir" : "NuevaNoche");
       }
     } else if (s == "La papa") {
       PlayPapa();

@@ -10,6 +10,7 @@ import * as concentrados from './games/concentrados.js';
 import * as papa from './games/papa.js';
 import * as quesoy from './games/quesoy.js';
 import * as replay from './games/replay.js';
+import * as night from './night.js';
 import * as sound from './sound.js';
 
 const params = new URLSearchParams(location.search);
@@ -161,6 +162,7 @@ async function main() {
   papa.install(host);
   quesoy.install(host);
   replay.install(host);
+  night.install(host);
   sound.install(host);
   draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad', []); });
   document.getElementById('again').addEventListener('click', launch);

@@ -140,9 +140,14 @@ function applyNode(node, o) {
   }
   d._sc = o.sc;
 
+  // A panel styled "listing" is read as a list, its named panels as its
+  // items: each item says it all in its name, what it holds is for the eye.
+  const item = o.k === KIND.PANEL && /\blisting\b/.test(parent?.data.cl);
+  if (parent?.item) el.setAttribute('aria-hidden', 'true');
   if (o.l) {
+    if ((node.item = item)) for (const c of el.children) c.setAttribute('aria-hidden', 'true');
     if (el.getAttribute('aria-label') !== o.l) el.setAttribute('aria-label', o.l);
-    if (o.k === KIND.PANEL) el.setAttribute('role', 'group');
+    if (o.k === KIND.PANEL) el.setAttribute('role', /\blisting\b/.test(o.cl) ? 'list' : item ? 'listitem' : 'group');
     else if (o.k === KIND.SCROLL) el.setAttribute('role', 'region');
     else if (o.k < KIND.BUTTON) el.setAttribute('role', 'img');
     el.removeAttribute('aria-hidden');

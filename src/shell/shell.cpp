@@ -5,6 +5,7 @@
 #include "shell/config.h"
 #include "yonunca/lists.h"
 #include "group/level.h"
+#include "group/night.h"
 #include "group/players.h"
 
 using pf::key::Escape;
@@ -116,6 +117,7 @@ bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
   if (m == "StartRuleta") return StartRuleta(), true;
   if (m == "StartQueSoy") return StartQueSoy(), true;
   if (m == "Jugadores") return Jugadores(), true;
+  if (m == "Noche") return StartGame("La noche"), true;
   if (m == "CambiarNivel") return CambiarNivel(), true;
   if (m == "AceptarEdad") return AceptarEdad(), true;
   if (m == "Instagram") return Instagram(), true;
@@ -186,12 +188,16 @@ void BuildMenu(pf::Scene& s) {
       {"BotonRuleta", "Ruleta", "emoji:🎡", "StartRuleta", "btn game g-ruleta"},
       {"BotonQueSoy", "Que soy", "emoji:🤔", "StartQueSoy", "btn game g-quesoy"},
   };
+  // With a night counted, the games make room for "La noche" under the
+  // players' row; otherwise the menu is as ever.
+  const bool night = group::NightShown(s.app());
+  const float height = night ? 60 : 72, icon = night ? 46 : 52;
   float top = 130;
   for (const Game& g : games) {
-    Object& b = Button(s, g.name, &root, {28, top, 304, 72}, g.caption, &root, g.op, g.style);
+    Object& b = Button(s, g.name, &root, {28, top, 304, height}, g.caption, &root, g.op, g.style);
     b.SetFontSize(72);
-    Sprite(s, "Icono", &b, {12, 10, 52, 52}, g.icon, "icon");
-    top += 82;
+    Sprite(s, "Icono", &b, {12, (height - icon) / 2, icon, icon}, g.icon, "icon");
+    top += height + (night ? 8 : 10);
   }
   // The group's names, which every game uses: how many, at a glance.
   menu.playersButton = &Button(s, "BotonJugadores", &root, {28, top + 4, 172, 56}, "Jugadores", &root, "Jugadores",
@@ -200,6 +206,10 @@ void BuildMenu(pf::Scene& s) {
   menu.levelButton = &Button(s, "BotonNivel", &root, {208, top + 4, 124, 56}, "", &root, "CambiarNivel",
                              "btn ghost level-switch");
   menu.levelButton->SetFontSize(50);
+  if (night) {
+    Object& b = Button(s, "BotonNoche", &root, {28, top + 68, 304, 56}, "La noche", &root, "Noche", "btn ghost");
+    Sprite(s, "Icono", &b, {14, 12, 32, 32}, "emoji:🌙", "icon");
+  }
   Object& social = Button(s, "Instagram", &root, {70, 604, 220, 56}, "Seguinos", &root, "Instagram", "btn social");
   Sprite(s, "Icono", &social, {14, 12, 32, 32}, "emoji:📸", "icon");
 
