@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "group/players.h"
+#include "group/tab.h"
 
 using pf::Object;
 using pf::TouchPhase;
@@ -328,6 +329,9 @@ void Concentrados::Update() {
                           : (missing == 1 ? "Falta 1 dedo" : "Faltan " + std::to_string(missing) + " dedos"));
   }
 
+  // The water card, put away, gives the title and the ranks their place back.
+  if (tab && tab->card && alreadyEndGame && tab->card->activeSelf() != waterLaidOut) LayOutEndCard(*this);
+
   if (app().input().GetKeyDown(Escape)) BackButton();
 }
 
@@ -357,12 +361,17 @@ void Concentrados::CalculatePositions() {
 
 void Concentrados::GameEnded() {
   const int amountOfFirst = static_cast<int>(std::count(Playersposition.begin(), Playersposition.end(), 1));
+  const int salvateAmount = shared().drinkAmount;  // as the text says it; Salvate raises it for the next round
   std::string drinkers;
   if (shared().salvate) drinkers = Salvate(amountOfFirst);
   if (shared().cuentaAtras) drinkers = CuentaAtras(amountOfFirst);
   if (named() && placesText) {
     placesText->SetText(PlacesLine(SeatNames(), Playersposition) + (drinkers.empty() ? "" : "\n" + drinkers));
     placesText->SetActive(true);
+  }
+  if (named() && tab) {
+    tab->Show(group::Game::Concentrados, Drinks(salvateAmount));
+    LayOutEndCard(*this);
   }
 
   const int worst = Playersposition.empty() ? 0 : *std::max_element(Playersposition.begin(), Playersposition.end());
@@ -403,6 +412,25 @@ std::string Concentrados::Salvate(int amountOfFirst) {
   return drinkers;
 }
 
+std::vector<group::Drink> Concentrados::Drinks(int salvateAmount) {
+  // Cuenta atrás: the last (all of a tie) drink a shot; the first's sips to
+  // hand out are not anyone's. Salvate: all but the one saved, the amount
+  // the text named; a tie for first is played again, and nobody drinks.
+  const auto& s = shared();
+  const std::vector<group::Player> list = group::Playing(app());
+  const int worst = Max(Playersposition);
+  std::vector<group::Drink> out;
+  for (int i = 0; i < players() && i < static_cast<int>(Playersposition.size()); ++i) {
+    const int rank = Playersposition[static_cast<size_t>(i)];
+    const Seat& seat = s.seats[static_cast<size_t>(i)];
+    const bool drinks = s.cuentaAtras ? rank == worst : s.salvate && !draw && rank != 1;
+    // A pad the list does not fill ("Jugador 6") is nobody's.
+    if (drinks && std::find(list.begin(), list.end(), seat) != list.end())
+      out.push_back({seat.name, s.cuentaAtras ? group::kShotSips : salvateAmount});
+  }
+  return out;
+}
+
 int Concentrados::Max(const std::vector<int>& positions) const {
   const int n = std::min(app().state<ConcentradosShared>().TotalPlayers, static_cast<int>(positions.size()));
   int best = 0;
@@ -424,6 +452,7 @@ std::string Concentrados::CuentaAtras(int amountOfFirst) {
 }
 
 void Concentrados::Continuar() {
+  if (tab) tab->Hide();
   auto& s = shared();
   if (s.salvate) {
     if (draw) app().LoadScene(RoundScene(players()));

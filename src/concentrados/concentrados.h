@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "group/night.h"
 #include "group/players.h"
 #include "platform/app.h"
+
+namespace group {
+class Tab;
+}
 
 namespace concentrados {
 
@@ -132,6 +137,11 @@ class Concentrados : public pf::Component {
   // With the group's list: the players by their places and who drinks, under the result.
   pf::Object* placesText = nullptr;
   pf::Object* endCard = nullptr;
+  // La noche, with the list: a chip for each player the result makes drink,
+  // and the water card, which takes the title's and the ranks' place while
+  // it shows (as LayOutEndCard last found it).
+  group::Tab* tab = nullptr;
+  bool waterLaidOut = false;
 
   void Start() override;
   void Update() override;
@@ -155,6 +165,8 @@ class Concentrados : public pf::Component {
   // Each sets the result text and returns who drinks, by name ("" without names).
   std::string Salvate(int amountOfFirst);
   std::string CuentaAtras(int amountOfFirst);
+  // Who the result makes drink, among the pads of the group's players.
+  std::vector<group::Drink> Drinks(int salvateAmount);
   int Max(const std::vector<int>& Playersposition) const;
 };
 
@@ -182,6 +194,10 @@ void LayOutChoice(SelectPlayers& select, int names);
 // A round's looks when its pads carry the players' names: room for a name
 // of two lines on each pad, and a taller end card with the places line.
 void LayOutForNames(Concentrados& round);
+// The end card with names, as the tab left it: with chips or the water card
+// it takes the whole height, the chips in rows of three above the buttons
+// (one or two chips: the whole width, one above the other).
+void LayOutEndCard(Concentrados& round);
 
 void Register(pf::SceneTable& table);
 

@@ -4,6 +4,7 @@
 
 #include "concentrados/concentrados.h"
 #include "group/players.h"
+#include "group/tab.h"
 #include "platform/ui.h"
 #include "ads/ads.h"
 
@@ -88,6 +89,34 @@ void BuildSelectPlayers(pf::Scene& s) {
   Button(s, "CerrarEleccion", &card, {24, 612, 288, 56}, "Volver", &root, "CerrarEleccion", "btn ghost");
 }
 
+// La noche's chips: one or two take the whole width, more go three a row.
+int ChipColumns(int chips) { return chips <= 2 ? 1 : 3; }
+
+// The tab's chips and buttons at sizes a finger and the eye get on the
+// smallest phone: a chip of three lines (a long name wraps), the water
+// card's buttons as tall as the card's others.
+void FitTab(group::Tab& tab) {
+  for (group::Tab::Chip& c : tab.chips) c.button->SetFontSize(46);
+  const float w = tab.card->width(), bw = (w - 24) / 2, top = tab.card->height() - 62;
+  Place(*tab.cardText, {8, 4, w - 16, top - 6});
+  Place(*tab.card->Find("TomeAgua"), {8, top, bw, 56});
+  Place(*tab.card->Find("Despues"), {16 + bw, top, bw, 56});
+}
+
+// The strip at `r` and its first `n` chips, each row centred (a name of
+// sixteen letters fits a chip of the whole width).
+void LayOutChips(group::Tab& tab, const Rect& r, int n) {
+  if (n <= 0) return;
+  Place(*tab.strip, r);
+  const int columns = ChipColumns(n);
+  const float w = (r.width - 4.0f * (columns - 1)) / columns;
+  for (int i = 0; i < n; ++i) {
+    const int inRow = std::min(columns, n - i / columns * columns);
+    const float left = (r.width - inRow * w - (inRow - 1) * 4.0f) / 2;
+    Place(*tab.chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), 64.0f * (i / columns), w, 60});
+  }
+}
+
 // The pads fill the screen between the header and the banner strip: two
 // halves for two players, rows for three, two columns from four on (with an
 // odd last pad spanning both).
@@ -154,6 +183,9 @@ void BuildRound(pf::Scene& s, int n) {
   Button(s, "BackButton", &card, {24, 380, 272, 56}, "Cambiar jugadores", &root, "BackButton", "btn ghost");
   game.placesText = &Label(s, "placesText", &card, {16, 250, 288, 184}, "", 48, "places fit");
   game.placesText->SetActive(false);  // shown with names: see LayOutForNames
+  // La noche: shows only with names (LayOutEndCard places it).
+  game.tab = &group::BuildTab(s, &card, {12, 376, 296, 124}, {12, 16, 296, 112});
+  FitTab(*game.tab);
 }
 
 }  // namespace
@@ -178,23 +210,42 @@ void LayOutForNames(Concentrados& round) {
     Place(*name, {12, 6, pad->width() - 24, 42});
     Place(*time, {6, 48, pad->width() - 12, pad->height() - 104});
   }
-  // The end card grows to hold the places line between the ranks and the buttons.
+  LayOutEndCard(round);
+}
+
+void LayOutEndCard(Concentrados& round) {
+  // The end card grows to hold the places line between the ranks and the
+  // buttons; with the tab's chips or its water card, to the whole height.
+  // The water card takes the title's and the ranks' place while it shows.
   Object* card = round.endCard;
   if (!card) return;
-  Place(*card, {20, 60, 320, 584});
+  group::Tab* tab = round.tab;
+  const int chips = tab ? static_cast<int>(std::min(tab->counted().size(), tab->chips.size())) : 0;
+  const bool water = round.waterLaidOut = tab && tab->card->activeSelf();
+  const int rows = (chips + ChipColumns(chips) - 1) / ChipColumns(chips);
+  Place(*card, chips || water ? Rect{20, 8, 320, 640} : Rect{20, 60, 320, 584});
   auto place = [&](const char* name, const Rect& r) {
     if (Object* o = card->Find(name)) Place(*o, r);
   };
+  if (Object* title = card->Find("Titulo")) title->SetActive(!water);
   place("Titulo", {16, 16, 288, 40});
-  place("finishedText", {16, 58, 288, 100});
+  place("finishedText", {16, water ? 132.0f : 58, 288, 100});
   const float top = 166;
   for (Object* chip : round.chips) {
     const pf::Vec3 at = chip->localPosition();
     chip->SetLocalPosition({at.x, card->height() / 2 - (top + chip->height() / 2), at.z});
+    chip->SetActive(!water);
   }
-  place("placesText", {12, 236, 296, 208});
-  place("Continuar", {24, 452, 272, 60});
-  place("BackButton", {24, 520, 272, 56});
+  const float buttons = card->height() - 132;
+  const float strip = buttons - (rows ? 64.0f * rows + 4 : 0);  // the chips' top
+  const float places = water ? 238 : 236;
+  place("placesText", {12, places, 296, strip - 8 - places});
+  place("Continuar", {24, buttons, 272, 60});
+  place("BackButton", {24, buttons + 68, 272, 56});
+  if (!tab) return;
+  Place(tab->gameObject(), {0, 0, card->width(), card->height()});
+  Place(*tab->card, {12, 16, 296, 112});
+  LayOutChips(*tab, {12, strip, 296, 64.0f * rows - 4}, chips);
 }
 
 namespace {

@@ -1,9 +1,12 @@
-// The forfeit generator: a kind draw, then the kind's own draws of tint and text.
+// The forfeit generator: a kind draw, then the kind's own draws of tint and
+// text; and what a forfeit's text makes drink.
+#include <charconv>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
 
 #include "group/level.h"
+#include "group/night.h"
 #include "ruleta/ruleta.h"
 
 namespace ruleta {
@@ -231,6 +234,42 @@ void Prendas::PutMild(int position) {
                      : t.starts_with("El último") || t.starts_with("El primero") ? Color::noncolor
                                                                               : Color::negro;
   Put(position, sprite, tint, text);
+}
+
+int SipsFor(std::string_view t, bool* everyone) {
+  if (everyone) *everyone = false;
+  constexpr std::string_view kBadLuck = "Mala suerte… ";
+  if (t.starts_with(kBadLuck)) t.remove_prefix(kBadLuck.size());
+  while (t.ends_with(' ')) t.remove_suffix(1);
+  // Who: everyone, or the player on turn, told outright.
+  const bool all = t.starts_with("Todos toman ");
+  size_t who = 0;
+  for (std::string_view w : {"Todos toman ", "Tomás ", "tomás ", "Tomá ", "Te hacen "})
+    if (t.starts_with(w)) who = w.size();
+  if (!who) return 0;
+  t.remove_prefix(who);
+  // How much: "un" or a number, then what.
+  int n = 1;
+  if (t.starts_with("un ")) {
+    t.remove_prefix(3);
+  } else {
+    auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (err != std::errc() || n < 1 || n > 99 || end == t.data() + t.size() || *end != ' ') return 0;
+    t.remove_prefix(static_cast<size_t>(end - t.data()) + 1);
+  }
+  int each = 0;
+  for (auto [what, sips] : {std::pair<std::string_view, int>{"shots", group::kShotSips}, {"shot", group::kShotSips},
+                            {"tragos", 1}, {"trago", 1}, {"sorbo", 1}})
+    if (t.starts_with(what)) {
+      t.remove_prefix(what.size());
+      each = sips;
+      break;
+    }
+  // After it, nothing but where it goes or what else to do: not a choice
+  // ("o …"), a condition ("si …") or a count ("por cada …").
+  if (!each || !(t.empty() || t == " en la boca" || t.starts_with(" y ") || t.starts_with(" con "))) return 0;
+  if (everyone) *everyone = all;
+  return n * each;
 }
 
 bool Prendas::Receive(std::string_view m, const pf::Arg& arg) {

@@ -1,9 +1,11 @@
 #include "ruleta/ruleta.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "group/level.h"
+#include "group/tab.h"
 #include "platform/ui.h"
 
 namespace ruleta {
@@ -150,17 +152,62 @@ void Turn::Start() {
   if (players_.empty()) return;
   title->SetActive(false);
   label->SetActive(true);
-  // The card grows by the name's line, which sits between the icon and the text.
-  using pf::ui::Place;
-  Place(*card, {24, 108, 312, 464});
   card->SetStyle(card->style() + " named");
-  Place(*heading, {16, 18, 280, 44});
-  Place(*item, {100, 70, 112, 112});
-  Place(*name, {4, 188, 304, 44});
-  Place(*prenda, {14, 234, 284, 146});
-  Place(*button, {36, 390, 240, 56});
   name->SetActive(true);
+  LayOut();
   Next();
+}
+
+void Turn::LayOut() {
+  // The card grows by the name's line, which sits between the icon and the
+  // text. With chips (above the button) the icon and the text take less
+  // room, and the card rises as far as it needs; the water card shows over
+  // the heading's and the icon's place.
+  using pf::ui::Place;
+  const int chips = tab ? static_cast<int>(std::min(tab->counted().size(), tab->chips.size())) : 0;
+  const bool roomy = !chips && !(tab && tab->card->activeSelf());  // names alone
+  const int columns = chips <= 2 ? 1 : 3;  // one or two chips take the whole width
+  const int rows = (chips + columns - 1) / columns;
+  const float text = chips ? 84 : 146;  // a forfeit that counts is a short one
+  const float icon = roomy ? 112 : 96, nameAt = roomy ? 188 : 160, strip = nameAt + 46 + text + 6;
+  const float below = strip + (rows ? 64.0f * rows + 6 : 4);
+  Place(*card, {24, std::min(108.0f, 574 - below), 312, below + 74});
+  Place(*heading, {16, roomy ? 18.0f : 14, 280, 44});
+  Place(*item, {156 - icon / 2, roomy ? 70.0f : 60, icon, icon});
+  Place(*name, {4, nameAt, 304, 44});
+  Place(*prenda, {14, nameAt + 46, 284, text});
+  Place(*button, {36, below, 240, 56});
+  if (!tab) return;
+  Place(tab->gameObject(), {0, 0, card->width(), card->height()});
+  Place(*tab->card, {16, 29, 280, 112});
+  if (!rows) return;
+  // The chips in rows of three, each row centred; one or two a row each.
+  Place(*tab->strip, {14, strip, 284, 64.0f * rows - 4});
+  const float w = (284 - 4.0f * (columns - 1)) / columns;
+  for (int i = 0; i < chips; ++i) {
+    const int inRow = std::min(columns, chips - i / columns * columns);
+    const float left = (284 - inRow * w - (inRow - 1) * 4.0f) / 2;
+    Place(*tab->chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), 64.0f * (i / columns), w, 60});
+  }
+}
+
+void Turn::Update() {
+  if (players_.empty() || !tab) return;
+  if (!drinker_.empty()) {
+    // Every slot the pointer touched in the stop's step has written its
+    // forfeit by now: the last one is the result, counted once.
+    bool everyone = false;
+    const int sips = SipsFor(prenda->text(), &everyone);
+    std::vector<group::Drink> drinks;
+    for (const group::Player& p : players_)
+      if (sips > 0 && (everyone || p.name == drinker_)) drinks.push_back({p.name, sips});
+    drinker_.clear();
+    tab->Show(group::Game::Ruleta, drinks);
+    LayOut();
+  }
+  const bool water = tab->card->activeSelf();
+  heading->SetActive(!water);
+  item->SetActive(!water);
 }
 
 void Turn::Result() {
@@ -169,11 +216,13 @@ void Turn::Result() {
   const group::Player& p = players_[next % players_.size()];
   name->SetText(p.name);
   name->SetStyle("prenda-jugador fit announce " + group::ColorStyle(p.color));
+  drinker_ = p.name;
   next = static_cast<int>((next % players_.size() + 1) % players_.size());
 }
 
 void Turn::Next() {
   if (players_.empty()) return;
+  if (tab) tab->Hide();
   const group::Player& p = players_[app().state<TurnShared>().next % players_.size()];
   label->SetText("Le toca a " + p.name);
   label->SetStyle("turno fit announce " + group::ColorStyle(p.color));

@@ -5,14 +5,28 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "group/players.h"
 #include "platform/app.h"
 
+namespace group {
+class Tab;
+}
+
 namespace ruleta {
 
 constexpr int kSlots = 8;
+
+// The sips a forfeit's text makes the player on turn drink when it says so
+// outright ("Tomás 4 tragos", "tomás 2 shots", "Te hacen un trago en la
+// boca", "Tomá un sorbo y …"), a shot counting as group::kShotSips;
+// `everyone` tells a forfeit for all ("Todos toman 1 shot"). Anything else
+// is 0: sips handed out ("Reparte…", "Elegí…"), a choice ("… o tomás 2
+// tragos"), a condition ("si …", "el que pierde…", "El último…"), an amount
+// not given ("un trago por cada año").
+int SipsFor(std::string_view text, bool* everyone = nullptr);
 
 class ButtomComenzar : public pf::Component {
  public:
@@ -107,6 +121,8 @@ class Needle : public pf::Component {
 // in the title's place, and the player's name above the text of each result.
 // The next player's turn begins with each result, and is shown when the
 // panel closes. Without a list (fewer than two names) it shows nothing.
+// With the list, each result counts what its forfeit makes drink for La
+// noche (SipsFor), with a chip per player on the card.
 class Turn : public pf::Component {
  public:
   pf::Object* title = nullptr;  // gives its place to the turn
@@ -114,16 +130,22 @@ class Turn : public pf::Component {
   // The result card and what it holds, laid out again to make room for the name.
   pf::Object *card = nullptr, *heading = nullptr, *item = nullptr, *name = nullptr, *prenda = nullptr,
              *button = nullptr;
+  group::Tab* tab = nullptr;  // on the card; its water card takes the heading's and icon's place
 
   void Start() override;
+  // Counts the result once the pointer's reports of the stop are all in.
+  void Update() override;
   // A result shows: it is named after the player whose turn it was.
   void Result();
   // The result is closed: the next player's turn shows.
   void Next();
   bool Receive(std::string_view m, const pf::Arg&) override;
+  // The card with the name, and with the tab's chips or water card if shown.
+  void LayOut();
 
  private:
   std::vector<group::Player> players_;  // as the screen opened
+  std::string drinker_;  // whose result waits to be counted; "" when none does
 };
 
 // Class-wide, so that a new visit goes on from the player after the last result.
