@@ -41,8 +41,6 @@ void Tab::Draw(int index) {
     if (q.name == c.drink.name) p = &q;
   const std::string sips = std::to_string(c.drink.sips);
   c.button->SetText(c.undone ? c.drink.name + "\nSí tomó" : c.drink.name + " +" + sips + "\nNo tomó");
-  c.button->SetLabel(c.undone ? "Sí tomó: " + c.drink.name
-                              : "No tomó: " + c.drink.name + ", " + sips + (c.drink.sips == 1 ? " trago" : " tragos"));
   c.button->SetStyle(std::string("btn night-chip fit ") + (p ? ColorStyle(p->color) : "") + (c.undone ? " undone" : ""));
 }
 

@@ -6,6 +6,23 @@
 
 namespace pf {
 
+SinCos SinCosDegrees(float degrees) {
+  // To within ±45° of the nearest quarter turn q, then the series in radians.
+  const float turns = degrees / 90.0f;
+  const float q = std::nearbyint(turns);
+  const float x = (degrees - q * 90.0f) * (3.14159265358979323846f / 180.0f);
+  const float x2 = x * x;
+  const float s = x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110)))));
+  const float c = 1 - x2 / 2 * (1 - x2 / 12 * (1 - x2 / 30 * (1 - x2 / 56 * (1 - x2 / 90))));
+  switch (static_cast<long long>(q) & 3) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+  }
+}
+
+
 #ifdef __EMSCRIPTEN__
 void Fail(const std::string& what);  // defined by the browser host
 #else
@@ -107,10 +124,8 @@ struct Affine {
   float z = 0;
   Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + z}; }
 };
-constexpr float kDeg = 3.14159265358979323846f / 180.0f;
-
 Affine LocalMatrix(Vec3 pos, float rotZ, Vec3 scale) {
-  float cs = std::cos(rotZ * kDeg), sn = std::sin(rotZ * kDeg);
+  const auto [sn, cs] = SinCosDegrees(rotZ);
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y, pos.z};
 }
 Affine Mul(const Affine& m, const Affine& n) {

@@ -30,4 +30,11 @@ struct ProgrammingError : std::logic_error {
 };
 void Fail(const std::string& what);
 
+// The sine and cosine of an angle in degrees, exact at every quarter turn;
+// within a few float steps of the library's elsewhere, in far less code.
+struct SinCos {
+  float sin, cos;
+};
+SinCos SinCosDegrees(float degrees);
+
 }  // namespace pf

@@ -647,10 +647,13 @@ void QSTurns::Advance() {
 void QSTurns::ShowTable() {
   if (players_.empty()) return;
   standings_.clear();
-  for (int seat = 0; seat < static_cast<int>(players_.size()); ++seat)
-    standings_.push_back({seat, std::max(0, guessed_[seat]), 0});
-  std::stable_sort(standings_.begin(), standings_.end(),
-                   [](const Standing& a, const Standing& b) { return a.guessed > b.guessed; });
+  // Best first, ties in seat order: each seat goes in after those that guessed as many or more.
+  for (int seat = 0; seat < static_cast<int>(players_.size()); ++seat) {
+    const Standing s{seat, std::max(0, guessed_[seat]), 0};
+    auto at = standings_.begin();
+    while (at != standings_.end() && at->guessed >= s.guessed) ++at;
+    standings_.insert(at, s);
+  }
   for (size_t i = 0; i < standings_.size(); ++i)
     standings_[i].place = i && standings_[i].guessed == standings_[i - 1].guessed ? standings_[i - 1].place
                                                                                    : static_cast<int>(i) + 1;
