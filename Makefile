@@ -26,7 +26,7 @@ CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' |
 # shrinks the code. -fmerge-all-constants makes a function's const tables
 # static data instead of stores at every call (they are never written).
 EMFLAGS := -std=c++20 -Oz -sINLINING_LIMIT=0 -mllvm -inline-threshold=-10 -Wl,-mllvm,-inline-threshold=-10 \
-	-fmerge-all-constants -flto -Isrc -Wall -Wextra -Werror -fno-exceptions \
+	-fmerge-all-constants -flto -Isrc -Wall -Wextra -Werror -fno-exceptions -fno-rtti \
 	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
 	-sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0 -sSUPPORT_LONGJMP=0 -sINCOMING_MODULE_JS_API=[] \
 	-sBINARYEN_EXTRA_PASSES=--converge \

@@ -53,6 +53,7 @@ Object& Scene::CloneInto(const Object& from, Object* parent) {
   for (auto& c : from.components_) {
     auto copy = c->clone_(*c);
     copy->clone_ = c->clone_;
+    copy->type_ = c->type_;
     copy->awoken_ = copy->started_ = false;
     o.Attach(std::move(copy));
   }

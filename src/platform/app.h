@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "ads.h"
@@ -117,7 +116,7 @@ class App {
   // created the first time the class asks for it.
   template <class T>
   T& state() {
-    auto& slot = state_[std::type_index(typeid(T))];
+    auto& slot = state_[TypeTag<T>()];
     if (!slot) slot = std::make_unique<Holder<T>>();
     return static_cast<Holder<T>*>(slot.get())->value;
   }
@@ -162,7 +161,7 @@ class App {
   float deltaTime_ = 0;
   long frameCount_ = 0, physicsSteps_ = 0;
   int nextObjectId_ = 1;
-  std::map<std::type_index, std::unique_ptr<HolderBase>> state_;
+  std::map<const void*, std::unique_ptr<HolderBase>> state_;
 };
 
 // Overlap test of two objects' 2D colliders in world space.

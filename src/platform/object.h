@@ -49,6 +49,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
+  const void* type_ = nullptr;  // the class it was added as (TypeTag)
 };
 
 enum class Kind : uint8_t { None, Panel, Text, Sprite, Image, Button, Input, Scroll };
@@ -86,6 +87,7 @@ class Object {
   T& Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    c->type_ = TypeTag<T>();
     if constexpr (T::kCloneable)
       c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(from));
@@ -96,7 +98,7 @@ class Object {
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (c->type_ == TypeTag<T>()) return static_cast<T*>(c.get());
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

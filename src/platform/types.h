@@ -30,6 +30,14 @@ struct ProgrammingError : std::logic_error {
 };
 void Fail(const std::string& what);
 
+// One address per type: what tells the classes of components and of
+// class-wide state apart, without the compiler's type information.
+template <class T>
+const void* TypeTag() {
+  static char tag;  // not const: constants may be merged, and every type needs its own
+  return &tag;
+}
+
 // The sine and cosine of an angle in degrees, exact at every quarter turn;
 // within a few float steps of the library's elsewhere, in far less code.
 struct SinCos {

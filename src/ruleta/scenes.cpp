@@ -13,7 +13,6 @@ namespace ruleta {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kWheel = 320;      // diameter, design px
 constexpr float kBadgeAt = 100;    // distance of a slot's icon from the centre
 constexpr float kReach = 190;      // slot colliders reach past the rim, so no gap is left
@@ -66,8 +65,8 @@ void BuildGame(pf::Scene& s) {
   auto& prendas = camera.Add<Prendas>();
   const float c = kWheel / 2;
   for (int k = 0; k < kSlots; ++k) {
-    const float a = k * 45 * kPi / 180;
-    const float x = c + kBadgeAt * std::sin(a), y = c - kBadgeAt * std::cos(a);
+    const pf::SinCos a = pf::SinCosDegrees(k * 45.0f);
+    const float x = c + kBadgeAt * a.sin, y = c - kBadgeAt * a.cos;
     Object& badge = Panel(s, "Insignia", &wheel, {x - 35, y - 35, 70, 70}, "badge");
     badge.SetLocalEuler({0, 0, -45.f * k});
     Object& slot = Sprite(s, std::to_string(k).c_str(), &wheel, {x - 27, y - 27, 54, 54}, "");
@@ -76,8 +75,8 @@ void BuildGame(pf::Scene& s) {
     // points along an arc beyond the rim.
     std::vector<pf::Vec3> wedge{{0, -kBadgeAt, 0}};
     for (int i = 0; i <= 8; ++i) {
-      const float phi = (-22.5f + i * 45 / 8.f) * kPi / 180;
-      wedge.push_back({kReach * std::sin(phi), kReach * std::cos(phi) - kBadgeAt, 0});
+      const pf::SinCos phi = pf::SinCosDegrees(-22.5f + i * 45 / 8.f);
+      wedge.push_back({kReach * phi.sin, kReach * phi.cos - kBadgeAt, 0});
     }
     slot.SetPolygonCollider(std::move(wedge));
     prendas.Items.push_back(&slot);
