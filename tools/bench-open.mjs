@@ -13,7 +13,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The way through the game: the button that opens each screen, from the one before.
 const path = [
-  ['Menu', null], ['Jugadores', 'Jugadores'], ['Menu', 'Listo'], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
+  ['Menu', null], ['Jugadores', 'Jugadores'], ['Menu', 'Listo'], ['La noche', 'La noche'], ['Menu', 'Listo'], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
   ['La papa', 'La papa'], ['Menu', 'Volver'], ['Concentrados intro', 'Concentrados'], ['SelectPlayers', 'Cuenta atrás'],
   ['Cuenta atras 6 jugadores', '6 jugadores'], ['Menu', 'Volver', 'Volver', 'Volver'],
   ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Elegir categoría', 'Animales'],
@@ -48,20 +48,24 @@ const take = (page, fromOpening = false) => page.evaluate((fromOpening) => {
 
 const seen = {};
 // Each run twice: as a new group plays, and with a list of five names,
-// which every game then draws ("· grupo").
+// which every game then draws ("· grupo"), and a night counted so far
+// (La noche, which only such a group has).
 const GROUP = '1\n0\tSofi\n1\tJuan\n2\tLu\n3\tMariano Andrés\n4\tWWWWWWWWWWWWWWWW\n';
+const NIGHT = `1\n${Math.floor(Date.now() / 1000) - 5400}\n0\t14\t1\t3\t0\t2,5,7,0\tSofi\n1\t9\t0\t9\t0\t0,5,0,4\tJuan\n` +
+  '2\t3\t0\t3\t0\t1,0,2,0\tLu\n4\t20\t2\t0\t0\t5,5,5,5\tWWWWWWWWWWWWWWWW\n';
 for (let run = 0; run < runs * 2; run++) {
   const group = run % 2 === 1, suffix = group ? ' · grupo' : '';
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
-  if (group) await context.addInitScript((g) => localStorage.setItem('Jugadores', g), GROUP);
+  if (group) await context.addInitScript(([g, n]) => { localStorage.setItem('Jugadores', g); localStorage.setItem('Noche', n); }, [GROUP, NIGHT]);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(base + '?nosw&adfail=1');
   await page.waitForFunction(() => window.__qp);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   await watch(page);
-  for (const [screen, ...named] of path) {
+  for (const [k, [screen, ...named]] of path.entries()) {
+    if (!group && (screen === 'La noche' || path[k - 1]?.[0] === 'La noche')) continue;
     const taps = named.map((t) => (group && t === 'Jugadores' ? 'Jugadores · 5' : t));
     for (let i = 0; i < taps.length - 1; i++) { await page.getByRole('button', { name: taps[i], exact: true }).first().click(); await sleep(600); }
     // The last tap is a finger's, on a button found beforehand: nothing of
