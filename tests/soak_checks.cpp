@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "quesoy/quesoy.h"
 #include "ruleta/ruleta.h"
+#include "group/level.h"
 #include "yonunca/yonunca.h"
 
 namespace soak {
@@ -222,14 +223,19 @@ void Watch::Opened(headless::Headless& h) {
   }
   if (auto* yn = Find<yonunca::YNController>(app)) {
     // The deck is the chosen categories and the players' own statements.
+    // Tranqui deals only the statements marked for it, and no Sexuales.
     const auto& s = app.state<yonunca::YNShared>();
+    const bool tranqui = group::Tranqui(app);
     std::vector<std::string> cards;
-    auto add = [&cards](const std::vector<std::string>& list) { cards.insert(cards.end(), list.begin(), list.end()); };
-    if (s.barderos) add(yonunca::BarderosContent());
-    if (s.sexuales) add(yonunca::SexualesContent());
-    if (s.alcoholicos) add(yonunca::AlcoholicosContent());
-    if (s.tranquilos) add(yonunca::TranquilosContent());
-    add(s.Personalizados);
+    auto add = [&](const std::vector<std::string>& list, std::span<const bool> marks) {
+      for (size_t i = 0; i < list.size(); ++i)
+        if (!tranqui || (i < marks.size() && marks[i])) cards.push_back(list[i]);
+    };
+    if (s.barderos) add(yonunca::BarderosContent(), yonunca::BarderosTranqui());
+    if (s.sexuales && !tranqui) add(yonunca::SexualesContent(), yonunca::SexualesTranqui());
+    if (s.alcoholicos) add(yonunca::AlcoholicosContent(), yonunca::AlcoholicosTranqui());
+    if (s.tranquilos) add(yonunca::TranquilosContent(), yonunca::TranquilosTranqui());
+    cards.insert(cards.end(), s.Personalizados.begin(), s.Personalizados.end());
     deck_.Reset(cards);
     Dealt(deck_, yn->text->text(), scene, "Yo nunca");
   }
