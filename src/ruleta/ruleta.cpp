@@ -166,11 +166,14 @@ void Turn::LayOut() {
   using pf::ui::Place;
   const int chips = tab ? static_cast<int>(std::min(tab->counted().size(), tab->chips.size())) : 0;
   const bool roomy = !chips && !(tab && tab->card->activeSelf());  // names alone
-  const int columns = chips <= 2 ? 1 : 3;  // one or two chips take the whole width
+  // One or two chips take the whole width; up to six go two to a row, where
+  // the longest name breaks over two lines; more go three to a row.
+  const int columns = chips <= 2 ? 1 : chips <= 6 ? 2 : 3;
   const int rows = (chips + columns - 1) / columns;
+  const float tall = columns == 2 ? 68 : 60, step = tall + 4;  // two to a row: room for a name on two lines
   const float text = chips ? 84 : 146;  // a forfeit that counts is a short one
   const float icon = roomy ? 112 : 96, nameAt = roomy ? 188 : 160, strip = nameAt + 46 + text + 6;
-  const float below = strip + (rows ? 64.0f * rows + 6 : 4);
+  const float below = strip + (rows ? step * rows + 6 : 4);
   Place(*card, {24, std::min(108.0f, 574 - below), 312, below + 74});
   Place(*heading, {16, roomy ? 18.0f : 14, 280, 44});
   Place(*item, {156 - icon / 2, roomy ? 70.0f : 60, icon, icon});
@@ -181,13 +184,13 @@ void Turn::LayOut() {
   Place(tab->gameObject(), {0, 0, card->width(), card->height()});
   Place(*tab->card, {16, 29, 280, 112});
   if (!rows) return;
-  // The chips in rows of three, each row centred; one or two a row each.
-  Place(*tab->strip, {14, strip, 284, 64.0f * rows - 4});
+  // The chips in rows, each row centred.
+  Place(*tab->strip, {14, strip, 284, step * rows - 4});
   const float w = (284 - 4.0f * (columns - 1)) / columns;
   for (int i = 0; i < chips; ++i) {
     const int inRow = std::min(columns, chips - i / columns * columns);
     const float left = (284 - inRow * w - (inRow - 1) * 4.0f) / 2;
-    Place(*tab->chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), 64.0f * (i / columns), w, 60});
+    Place(*tab->chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), step * (i / columns), w, tall});
   }
 }
 

@@ -42,7 +42,11 @@ test('Ruleta names whose turn it is: above the wheel, then on the result, and on
     const forfeit = await obj(page, 'prenda').textContent();
     assert.ok(forfeit.length > 0);
     await run(page, 200);
-    assert.equal(await page.locator('[role="status"]').textContent(), `${who}\n${forfeit}`, 'heard: the name, then the forfeit');
+    // Heard: the name, then the forfeit (then La noche's water card, for a
+    // player the night's forfeits took past eight sips).
+    const heard = (await page.locator('[role="status"]').textContent()).split('\n');
+    assert.deepEqual(heard.slice(0, 2), [who, forfeit], 'heard: the name, then the forfeit');
+    assert.ok(heard.length === 2 || (heard.length === 3 && heard[2].endsWith(', ¿un vaso de agua?')), heard.join(' | '));
     colours.add(name.colour);
     assert.equal(name.colour, (await box(page, 'Turno')).colour, 'the same colour above the wheel and on the result');
     await button(page, 'Continuar').click();
