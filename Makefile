@@ -30,7 +30,7 @@ EMFLAGS := -std=c++20 -Oz -sINLINING_LIMIT=0 -mllvm -inline-threshold=-10 -Wl,-m
 	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
 	-sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0 -sSUPPORT_LONGJMP=0 -sINCOMING_MODULE_JS_API=[] \
 	-sBINARYEN_EXTRA_PASSES=--converge \
-	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_camera,_qp_blur,_qp_warm,_qp_reduced_motion \
+	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_camera,_qp_blur,_qp_warm,_qp_reduced_motion,_qp_link \
 	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
 
 .PHONY: deps deps-dist dist play web native test test-native test-web test-webkit test-content bench soak fuzz clean

@@ -122,6 +122,14 @@ const std::vector<Edge>& Edges() {
         {"Ruleta intro", "Ruleta", "ComenzarButton"},
         {"Ruleta intro", "Menu", "BackButton"},
         {"Ruleta", "Menu", "BackButton"},
+        {"Ruleta intro", "Mi ruleta", "MiRuleta"},
+        {"Mi ruleta", "Ruleta propia", "Girar"},
+        {"Mi ruleta", "Editar ruleta", "Nueva"},
+        {"Mi ruleta", "Editar ruleta", "Editar"},
+        {"Mi ruleta", "Ruleta intro", "BackButton"},
+        {"Editar ruleta", "Mi ruleta", "Guardar"},
+        {"Editar ruleta", "Mi ruleta", "BackButton"},
+        {"Ruleta propia", "Mi ruleta", "BackButton"},
         {"Que soy intro", "Que soy", "category"},
         {"Que soy intro", "Menu", "BackButton"},
         {"Que soy", "Que soy intro", "BackButton"},
@@ -335,7 +343,8 @@ class Soaker {
     if (scene == goal_) {
       goal_.clear();
       // Screens where something takes time get longer stays.
-      const bool game = scene == "Yo nunca" || scene == "La papa" || scene == "Ruleta" || scene == "Que soy" ||
+      const bool game = scene == "Yo nunca" || scene == "La papa" || scene == "Ruleta" || scene == "Ruleta propia" ||
+                        scene == "Que soy" ||
                         scene.rfind("Cuenta atras", 0) == 0 || scene == "CreateYN";
       stayUntil_ = frame_ + (game ? p_.Int(300, 1500) : p_.Int(60, 400));
     } else {
@@ -383,13 +392,25 @@ class Soaker {
                                                           "Zarpados", "Objetos", "Marcas", "Personajes"};
       return Shown("Animales") ? Tap(p_.Pick(categories)) : Tap("ComenzarButton");
     }
+    if (via == "Guardar") WriteWheel();
     bool pressed = false;
     bool back = Tap(via, &pressed);
     if (!pressed && via == "BackButton") return Back();  // no back button shown (Que soy mid-round): the key
+    if (!pressed && via == "Girar") return Tap("Nueva");  // no wheel yet: make one
     if (!pressed && via.rfind("B", 0) == 0 && via.find("Jugadores") != std::string::npos)
       return Tap("BackButton");  // two players are not offered in Salvate: change the mode
     if (!pressed) return Noise();
     return back;
+  }
+
+  // A name and two texts in the wheel's editor, so that "Guardar" can keep it.
+  void WriteWheel() {
+    if (pf::Object* name = Shown("NombreRuleta")) app().Type(name->id(), p_.Pick(Typed()).first);
+    for (const char* text : {"Tomá un trago", "Cantá una canción"})
+      if (pf::Object* field = Shown("Prenda")) {
+        app().Type(field->id(), text);
+        Tap("Agregar");
+      }
   }
 
   // What the group does on each screen while it stays.
@@ -430,7 +451,20 @@ class Soaker {
       PlayPapa();
     } else if (s.rfind("Cuenta atras", 0) == 0) {
       PlayRound();
-    } else if (s == "Ruleta") {
+    } else if (s == "Mi ruleta") {
+      if (Shown("Confirmar")) {
+        if (p_.Chance(0.05)) Tap(p_.Chance(0.5) ? "SiBorrar" : "Cancelar");
+      } else if (p_.Chance(0.02)) {
+        Tap(p_.Chance(0.5) ? "Compartir" : "Borrar");
+      }
+    } else if (s == "Editar ruleta") {
+      if (p_.Chance(0.05)) {
+        if (pf::Object* field = Shown("Prenda")) app().Type(field->id(), p_.Pick(Typed()).first);
+        Tap("Agregar");
+      }
+      if (p_.Chance(0.01)) Tap("Sacar");
+      if (p_.Chance(0.005)) Tap("Guardar");
+    } else if (s == "Ruleta" || s == "Ruleta propia") {
       if (Shown("endCanvas")) {
         if (p_.Chance(0.05)) Tap("BContinuar");
       } else if (p_.Chance(0.1)) {

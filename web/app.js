@@ -11,9 +11,12 @@ import * as papa from './games/papa.js';
 import * as quesoy from './games/quesoy.js';
 import * as replay from './games/replay.js';
 import * as night from './night.js';
+import * as link from './link.js';
 import * as sound from './sound.js';
 
 const params = new URLSearchParams(location.search);
+// A deck, a wheel or statements the page was opened with: off the address at once.
+const incoming = link.readLink();
 
 // The page paints its splash with inline styles alone; the game's styles load
 // beside the WebAssembly, and the first frame waits for both.
@@ -163,11 +166,23 @@ async function main() {
   quesoy.install(host);
   replay.install(host);
   night.install(host);
+  link.install(host);
   sound.install(host);
   draw.interEl.querySelector('.ad-close').addEventListener('click', (e) => { e.stopPropagation(); call('qp_close_ad', []); });
   document.getElementById('again').addEventListener('click', launch);
   lessMotion.addEventListener('change', tellReducedMotion);
   launch();
+  // The game asks the player on the menu; what it is told is the link's bytes, or why not.
+  const give = (r) => {
+    if (r === null) return;
+    if (typeof r === 'number') return call('qp_link', [0, -r]);
+    const p = core._malloc(r.length + 1);
+    new Uint8Array(core.HEAP8.buffer, p, r.length).set(r);
+    call('qp_link', [p, r.length]);
+    core._free(p);
+  };
+  Promise.resolve(incoming).then(give);
+  addEventListener('hashchange', () => Promise.resolve(link.readLink()).then(give)); // a link opened on this page
   ahead();
   device.installMotion();
   requestAnimationFrame(frame);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "group/decks.h"
 #include "group/level.h"
 
 using pf::Color32;
@@ -243,6 +244,7 @@ bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
   if (m == "ObjetosSelected") return ObjetosSelected(), true;
   if (m == "MarcasSelected") return MarcasSelected(), true;
   if (m == "PersonajesSelected") return PersonajesSelected(), true;
+  if (m == "MisPalabras") return MisPalabras(), true;
   return false;
 }
 
@@ -252,6 +254,12 @@ void QSController::Start() {
   app().device().KeepAwake();
   initiateLists();
   const QSShared& s = shared();
+  const auto& decks = group::LoadLists(app(), group::Kind::Deck).lists;
+  if (s.deck >= 0 && s.deck < static_cast<int>(decks.size())) {  // the group's own words, Tranqui or not
+    introductionPanelTitle->SetText(decks[s.deck].name);
+    introductionPanelTitle->SetStyle(introductionPanelTitle->style() + " fit");  // a name of up to 24 letters
+    GeneralList = decks[s.deck].items;
+  }
   const bool tranqui = group::Tranqui(app());
   for (int i = 0; i < 8; ++i) {
     const Category& c = kCategories[i];
@@ -357,6 +365,7 @@ void QSController::BackButton() {
   seen_.clear();
   QSShared& s = shared();
   for (const Category& c : kCategories) s.*c.flag = false;
+  s.deck = -1;
 }
 
 void QSController::Update() {

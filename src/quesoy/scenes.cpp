@@ -115,7 +115,110 @@ void BuildIntro(pf::Scene& s) {
     off.SetActive(false);
     intro.zarpadosOff = &off;
   }
-  Button(s, "BackButton", &choice, {110, 600, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  // After the eight: the group's own decks.
+  Object& mine = Button(s, "MisPalabras", &choice, {16, 548, 328, 56}, "Mis palabras", &root, "MisPalabras",
+                        "btn qs-mine");
+  Sprite(s, "Icono", &mine, {14, 10, 36, 36}, "emoji:📝", "icon");
+  Button(s, "BackButton", &choice, {110, 614, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+// "Mis palabras": the group's decks, and over them, in turn, the editor and
+// the question before a deck goes.
+void BuildDecks(pf::Scene& s) {
+  Object& root = Screen(s, "MisPalabras");
+  auto& decks = root.Add<QSDecks>();
+  auto scroll = [&](Object& parent, const char* name, Rect r, const char* label, float spacing) -> Object& {
+    Object& view = Panel(s, name, &parent, r, "scroll qs-list");
+    view.SetKind(pf::Kind::Scroll);
+    view.SetLabel(label);
+    Object& rows = Panel(s, "Filas", &view, {0, 0, r.width, r.height});
+    rows.SetLayout(pf::Layout::Vertical, spacing);
+    return rows;
+  };
+  auto notice = [&](Object& parent, float top) -> Object& {
+    Object& o = Label(s, "Aviso", &parent, {16, top, 328, 52}, "", 46, "notice");
+    o.SetActive(false);
+    return o;
+  };
+
+  Object& list = Panel(s, "Mazos", &root, {0, 0, 360, 720});
+  decks.listLayer = &list;
+  Label(s, "Titulo", &list, {10, 18, 340, 56}, "Mis palabras", 96, "title");
+  Label(s, "Bajada", &list, {20, 74, 320, 40}, "Los mazos del grupo, para jugar como cualquier categoría.", 46,
+        "subtitle");
+  decks.notice = &notice(list, 118);
+  Object& rows = scroll(list, "Lista", {16, 176, 328, 412}, "Mazos del grupo", 12);
+  for (int i = 0; i < 20; ++i) {
+    QSDecks::Row& r = decks.rows[i];
+    r.row = &Panel(s, "Mazo", &rows, {0, 0, 308, 142}, "player-row");
+    auto& handle = r.row->Add<QSRow>();
+    handle.index = i;
+    handle.screen = &root;
+    r.name = &Label(s, "Nombre", r.row, {12, 4, 284, 48}, "", 50, "player-name fit");
+    r.count = &Label(s, "Cuantas", r.row, {12, 52, 284, 26}, "", 46, "player-name qs-deck-count");
+    struct B {
+      const char* name;
+      const char* caption;
+      Rect at;
+      const char* style;
+    };
+    const B buttons[] = {{"Jugar", "Jugar", {6, 82, 68, 56}, "btn primary small"},
+                         {"Editar", "Editar", {78, 82, 64, 56}, "btn small"},
+                         {"Compartir", "Compartir", {146, 82, 98, 56}, "btn small"},
+                         {"Borrar", "✕", {248, 82, 56, 56}, "btn danger small"}};
+    for (const B& b : buttons) Button(s, b.name, r.row, b.at, b.caption, r.row, b.name, b.style).SetFontSize(46);
+    r.row->SetActive(false);
+  }
+  decks.emptyText = &Label(s, "Vacia", &list, {40, 300, 280, 120},
+                           "Todavía no hay mazos. Armá uno con «Nuevo mazo»: son 10 palabras como mínimo.", 50,
+                           "subtitle");
+  Button(s, "NuevoMazo", &list, {20, 604, 196, 56}, "Nuevo mazo", &root, "NuevoMazo", "btn primary");
+  Button(s, "BackButton", &list, {224, 604, 116, 56}, "Volver", &root, "BackButton", "btn ghost");
+
+  Object& editor = Panel(s, "Editor", &root, {0, 0, 360, 720});
+  decks.editorLayer = &editor;
+  editor.SetActive(false);
+  decks.editorTitle = &Label(s, "Titulo", &editor, {10, 18, 340, 56}, "Nuevo mazo", 96, "title");
+  auto field = [&](const char* name, Rect r, const char* placeholder, const char* label) -> Object& {
+    Object& o = s.Create(name, &editor);
+    Place(o, r);
+    o.SetKind(pf::Kind::Input);
+    o.SetFontSize(54);
+    o.SetStyle("field");
+    o.SetPlaceholder(placeholder);
+    o.SetLabel(label);
+    return o;
+  };
+  decks.nameField = &field("NombreMazo", {16, 80, 328, 56}, "Nombre del mazo", "Nombre del mazo");
+  decks.nameField->SetMaxLength(24);
+  // No length here: a paste of many lines comes whole, and each word is
+  // measured as it goes in.
+  decks.wordField = &field("PalabraNueva", {16, 144, 216, 56}, "Palabra", "Palabra para adivinar");
+  decks.wordField->SetOnClick(&root, "Agregar");  // Enter adds
+  decks.wordField->SetOnChange(&root, "Typed");
+  Button(s, "Agregar", &editor, {240, 144, 104, 56}, "Agregar", &root, "Agregar", "btn primary");
+  decks.editorNotice = &notice(editor, 206);
+  decks.wordCount = &Label(s, "Cuantas", &editor, {16, 262, 328, 28}, "", 46, "subtitle");
+  decks.wordRows = &scroll(editor, "Palabras", {16, 294, 328, 296}, "Palabras del mazo", 8);
+  decks.words = decks.wordRows->parent();
+  // Room for the longest word over four lines.
+  Object& word = Panel(s, "Fila", decks.words, {0, 0, 308, 76}, "player-row");
+  word.Add<QSRow>().screen = &root;
+  Label(s, "Palabra", &word, {10, 0, 234, 76}, "", 50, "player-name fit");
+  Button(s, "Sacar", &word, {248, 10, 56, 56}, "✕", &word, "Sacar", "btn danger small");
+  word.SetActive(false);
+  decks.wordTemplate = &word;
+  Button(s, "Guardar", &editor, {20, 604, 156, 56}, "Guardar", &root, "Guardar", "btn primary");
+  Button(s, "Cancelar", &editor, {184, 604, 156, 56}, "Cancelar", &root, "Cancelar", "btn ghost");
+
+  // Before a deck goes: over everything, the question.
+  Object& ask = Panel(s, "Confirmar", &root, {0, 0, 360, 720}, "overlay dialog");
+  decks.confirm = &ask;
+  Object& card = Panel(s, "Pregunta", &ask, {24, 250, 312, 200}, "card");
+  decks.confirmText = &Label(s, "Texto", &card, {16, 16, 280, 100}, "", 54, "card-title fit announce");
+  Button(s, "SiBorrar", &card, {16, 128, 136, 56}, "Borrar", &root, "SiBorrar", "btn danger");
+  Button(s, "NoBorrar", &card, {160, 128, 136, 56}, "Cancelar", &root, "NoBorrar", "btn ghost");
+  ask.SetActive(false);
 }
 
 void BuildGame(pf::Scene& s) {
@@ -273,6 +376,7 @@ void BuildGame(pf::Scene& s) {
 void Register(pf::SceneTable& table) {
   table.Add("Que soy intro", BuildIntro);
   table.Add("Que soy", BuildGame);
+  table.Add("Mis palabras", BuildDecks);
 }
 
 }  // namespace quesoy

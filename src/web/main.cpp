@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "group/link.h"
 #include "platform/app.h"
 #include "platform/page_settings.h"
 #include "platform/settings.h"
@@ -195,6 +196,14 @@ EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
 
 // The phone's prefers-reduced-motion, at the start and whenever it changes.
 EMSCRIPTEN_KEEPALIVE void qp_reduced_motion(int on) { host->app->SetReducedMotion(on != 0); }
+
+// The link the page was opened with: its inflated bytes, or -size a
+// group::Unopened when the page could not open it.
+EMSCRIPTEN_KEEPALIVE const char* qp_link(const char* bytes, int size) {
+  if (size < 0) group::Refuse(*host->app, static_cast<group::Unopened>(-size));
+  else group::Receive(*host->app, std::string_view(bytes, static_cast<size_t>(size)));
+  return host->Render();
+}
 
 // Opens the scratch copy's next screen and returns its first frame (the page
 // readies the fonts it uses); empty once every screen has been opened (the

@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "group/level.h"
+#include "group/link.h"
 #include "platform/ui.h"
 
 using pf::Object;
@@ -206,8 +207,34 @@ void CreateYN::BShowList() {
   app().device().Vibrate(25);
 }
 
+void CreateYN::BCompartir() {
+  const std::vector<std::string> shared = group::Shareable(app().state<YNShared>().Personalizados);
+  if (shared.empty()) return Tell("Todavía no tenés frases para compartir: agregá alguna.", true);
+  group::ShareList(app(), group::Kind::Statements, {"", shared});
+}
+
+std::string AddReceived(pf::App& app, const std::vector<std::string>& statements) {
+  auto& own = app.state<YNShared>().Personalizados;
+  const size_t had = own.size();
+  for (const std::string& s : statements)
+    if (group::CheckItem(group::Kind::Statements, own, s) != group::Problem::Repeated) own.push_back(s);
+  const size_t added = own.size() - had;
+  if (!added) return "Ya tenías todas estas frases.";
+  auto& store = app.settings();
+  const std::string before = store.GetString(kCustomKey);
+  if (!store.SetString(kCustomKey, JoinCustom(own))) {  // as in BAdd: nothing changed, nothing written over
+    own.resize(had);
+    store.SetString(kCustomKey, before);
+    return store.Readable(kCustomKey)
+               ? "No se pudieron guardar: el celu no tiene lugar. Probá de nuevo más tarde."
+               : "No se pudo guardar: el celu no deja leer tus frases guardadas, así que no las pisamos.";
+  }
+  return "¡Listo! Sumaste " + std::to_string(added) + (added == 1 ? " frase" : " frases") + " a Mis frases.";
+}
+
 bool CreateYN::Receive(std::string_view m, const pf::Arg& arg) {
   if (m == "BAdd") return BAdd(), true;
+  if (m == "BCompartir") return BCompartir(), true;
   if (m == "BDelete") return BDelete(), true;
   if (m == "BShowList") return BShowList(), true;
   if (m == "BackButton") return BackButton(), true;
@@ -352,6 +379,7 @@ void BuildEditor(pf::Scene& s) {
   Button(s, "BAdd", &root, {28, 340, 304, 64}, "Agregar", &root, "BAdd", "btn primary big");
   Button(s, "BDelete", &root, {28, 416, 146, 56}, "Borrar texto", &root, "BDelete", "btn ghost");
   Button(s, "BShowList", &root, {186, 416, 146, 56}, "Ver lista", &root, "BShowList", "btn ghost");
+  Button(s, "BCompartir", &root, {28, 484, 304, 56}, "Compartir", &root, "BCompartir", "btn ghost");
   Button(s, "BackButton", &root, {90, 590, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 
