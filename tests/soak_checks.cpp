@@ -61,6 +61,7 @@ const std::map<std::string, Back, std::less<>>& BackTargets() {
       {"Ruleta propia", {"Mi ruleta", "Mi ruleta"}},
       {"Que soy intro", {"Menu", "Menu"}},
       {"Que soy", {"Que soy intro", "Que soy intro"}},
+      {"Mis palabras", {"Que soy intro", "Que soy intro"}},
       {"Jugadores", {"Menu", "Menu"}},
       {"La noche", {"Menu", "Menu"}},
   };
@@ -346,6 +347,10 @@ void Watch::BackKey(headless::Headless& h) {
     // On "Mi ruleta" the key first closes the question before a delete.
     pf::Object* confirm = Named(app, "Confirmar");
     if (backFrom_ == "Mi ruleta" && confirm && confirm->activeInHierarchy()) backTarget_ = backFrom_;
+    // On "Mis palabras" it closes the editor or the question first.
+    pf::Object* editor = Named(app, "Editor");
+    if (backFrom_ == "Mis palabras" && ((confirm && confirm->activeInHierarchy()) || (editor && editor->activeInHierarchy())))
+      backTarget_ = backFrom_;
   }
 }
 

@@ -8,8 +8,9 @@ namespace group {
 
 namespace {
 
-struct DeckShelf : Shelf {};
-struct WheelShelf : Shelf {};
+struct Shelves {
+  Shelf of[2];  // Deck, Wheel
+};
 
 const char* KeyOf(Kind kind) { return kind == Kind::Wheel ? kWheelsKey : kDecksKey; }
 
@@ -92,13 +93,26 @@ Flaw FlawOf(Kind kind, const List& list) {
   const int n = static_cast<int>(list.items.size());
   if (n < b.minItems || n > b.maxItems) return Flaw::Count;
   std::vector<std::string> folded;
+  bool repeated = false;
   for (const std::string& item : list.items) {
     if (CheckItem(kind, {}, item) != Problem::None) return Flaw::Item;
     if (CleanName(item) != item) return Flaw::Untrimmed;
-    folded.push_back(FoldName(item));
+    std::string f = FoldName(item);
+    for (const std::string& seen : folded) repeated |= seen == f;
+    folded.push_back(std::move(f));
   }
-  std::sort(folded.begin(), folded.end());
-  return std::adjacent_find(folded.begin(), folded.end()) == folded.end() ? Flaw::None : Flaw::Repeated;
+  return repeated ? Flaw::Repeated : Flaw::None;
+}
+
+std::string Fill(const char* pattern, std::string_view name, size_t n) {
+  std::string out;
+  for (const char* c = pattern; *c; ++c) {
+    if (*c == '@') (out += "«") += name, out += "»";
+    else if (*c == '~') out += name;
+    else if (*c == '#') out += std::to_string(n);
+    else out += *c;
+  }
+  return out;
 }
 
 Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed) {
@@ -125,7 +139,7 @@ Pasted AddLines(Kind kind, std::vector<std::string>& items, std::string_view pas
 std::string FreeName(const std::vector<List>& lists, const std::string& name) {
   std::string candidate = name;
   for (int n = 2; CheckListName(lists, candidate) == Problem::Taken; ++n) {
-    const std::string suffix = " (" + std::to_string(n) + ")";
+    const std::string suffix = Fill(" (#)", {}, n);
     candidate = CleanName(Head(name, kMaxListName - Length(suffix))) + suffix;
   }
   return candidate;
@@ -134,8 +148,8 @@ std::string FreeName(const std::vector<List>& lists, const std::string& name) {
 std::string SerializeLists(const std::vector<List>& lists) {
   std::string out = "1\n";
   for (const List& list : lists) {
-    out += list.name + "\n";
-    for (const std::string& item : list.items) out += "\t" + item + "\n";
+    (out += list.name) += '\n';
+    for (const std::string& item : list.items) ((out += '\t') += item) += '\n';
   }
   return out;
 }
@@ -167,14 +181,15 @@ std::optional<std::vector<List>> ParseLists(Kind kind, std::string_view stored) 
 
 Shelf& LoadLists(pf::App& app, Kind kind) {
   const bool wheels = kind == Kind::Wheel;
-  Shelf& s = wheels ? static_cast<Shelf&>(app.state<WheelShelf>()) : app.state<DeckShelf>();
+  Shelf& s = app.state<Shelves>().of[wheels];
   if (s.loaded) return s;
   s.loaded = true;
   auto& store = app.settings();
-  std::optional<std::vector<List>> read;
-  if (store.Readable(KeyOf(kind))) read = ParseLists(wheels ? Kind::Wheel : Kind::Deck, store.GetString(KeyOf(kind)));
+  // Unreadable or not ours: left as it is.
+  if (!store.Readable(KeyOf(kind))) return s.locked = true, s;
+  std::optional<std::vector<List>> read = ParseLists(wheels ? Kind::Wheel : Kind::Deck, store.GetString(KeyOf(kind)));
   if (read) s.lists = std::move(*read);
-  else s.locked = true;  // unreadable or not ours: left as it is
+  else s.locked = true;
   return s;
 }
 

@@ -74,6 +74,10 @@ Problem CheckItem(Kind kind, const std::vector<std::string>& items, const std::s
 enum class Flaw { None, Name, Count, Item, Repeated, Untrimmed };
 Flaw FlawOf(Kind kind, const List& list);
 
+// `pattern` with '@' as the name in «», '~' as the name as it is, and '#' as `n`:
+// the screens' lines about a list or an item.
+std::string Fill(const char* pattern, std::string_view name = {}, size_t n = 0);
+
 // A typed item, trimmed, added to a list being written (a draft, say).
 Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed);
 // A paste: one item a line, each trimmed, blank lines skipped. Says which

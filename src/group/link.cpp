@@ -19,9 +19,8 @@ void Refuse(pf::App& app, Unopened why) {
   Incoming& in = app.state<Incoming>();
   in.link = {};
   in.link.broken = why == Unopened::TooBig ? Broken::TooBig : Broken::Damaged;
-  in.link.why = why == Unopened::TooBig ? "Este link trae demasiado para abrirlo."
-                : why == Unopened::Newer ? "Este link es de una versión más nueva del juego: actualizalo y abrilo de nuevo."
-                                         : "El link está dañado: pedí que te lo manden de nuevo.";
+  in.link.why = Why(why == Unopened::TooBig ? Broken::TooBig : why == Unopened::Newer ? Broken::Newer : Broken::Damaged,
+                    Kind::Deck);
   in.waiting = true;
 }
 

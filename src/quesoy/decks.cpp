@@ -13,24 +13,8 @@ namespace quesoy {
 
 namespace {
 
-constexpr const char* kNotKept = "El celu no deja guardar los mazos: valen mientras no cierres el juego.";
-constexpr const char* kUnreadable =
-    "No pudimos leer los mazos guardados, así que no los tocamos. Lo que armes ahora vale mientras no cierres el "
-    "juego.";
-
 group::Shelf& Decks(pf::App& app) { return group::LoadLists(app, Kind::Deck); }
-bool Has(pf::App& app, int deck) { return deck >= 0 && deck < static_cast<int>(Decks(app).lists.size()); }
-
-// `pattern` with '@' as the name or word, in «», and '#' as `n`.
-std::string Fill(const char* pattern, const std::string& name, size_t n = 0) {
-  std::string out;
-  for (const char* c = pattern; *c; ++c) {
-    if (*c == '@') out += "«" + name + "»";
-    else if (*c == '#') out += std::to_string(n);
-    else out += *c;
-  }
-  return out;
-}
+using group::Fill;
 
 // Why a word stays out of the deck, and why a deck cannot be kept, by Problem
 // (None, Empty, TooLong, BadChar, Repeated, Taken, Full).
@@ -60,11 +44,7 @@ const char* Why(const char* const (&lines)[7], Problem p) {
 }  // namespace
 
 void QSDecks::Start() {
-  group::Shelf& s = Decks(app());
-  if (s.locked && !s.told) {
-    s.told = true;
-    Tell(notice, kUnreadable, true);
-  }
+  TellIfNotKept(notice, false, true);
   ShowDecks();
 }
 
@@ -95,29 +75,16 @@ void QSDecks::ShowDecks() {
   editing_ = -2;
 }
 
-void QSDecks::Tell(Object* where, const std::string& line, bool problem) {
-  where->SetText(line);
-  where->SetStyle(problem ? "notice problem announce" : "notice announce");
-  where->SetActive(!line.empty());
-}
-
-void QSDecks::TellIfNotKept(bool kept) {
-  group::Shelf& s = Decks(app());
-  if (kept || s.told) return;
-  s.told = true;
-  Tell(notice, s.locked ? kUnreadable : kNotKept, true);
-}
-
 void QSDecks::Jugar(int deck) {
-  if (!Has(app(), deck)) return;
+  if (!Has(deck)) return;
   app().state<QSShared>().deck = deck;
   app().LoadScene("Que soy");
 }
 
 void QSDecks::Editar(int deck) {
   const auto& decks = Decks(app()).lists;
-  const bool fresh = !Has(app(), deck);
-  if (fresh && decks.size() >= 20) return Tell(notice, Why(kDeckRefused, Problem::Full), true);
+  const bool fresh = !Has(deck);
+  if (fresh && decks.size() >= 20) return Tell(notice, true, Why(kDeckRefused, Problem::Full));
   editing_ = fresh ? -1 : deck;
   draft_ = fresh ? std::vector<std::string>{} : decks[deck].items;
   editorTitle->SetText(fresh ? "Nuevo mazo" : "Editar mazo");
@@ -134,7 +101,7 @@ void QSDecks::Editar(int deck) {
 void QSDecks::ShowDraft() {
   while (pool_.size() < draft_.size()) {
     Object& row = gameObject().scene().Clone(*wordTemplate, wordRows);
-    row.Get<QSRow>()->index = static_cast<int>(pool_.size());
+    row.Get<group::RowButtons>()->index = static_cast<int>(pool_.size());
     pool_.push_back(&row);
   }
   for (size_t i = 0; i < pool_.size(); ++i) {
@@ -152,7 +119,7 @@ void QSDecks::Agregar() {
   if (typed.empty()) return;
   if (typed.find('\n') != std::string::npos) return Typed(typed);
   const Problem p = group::AddTo(Kind::Deck, draft_, typed);
-  Tell(editorNotice, Fill(Why(kWordRefused, p), group::CleanName(typed)), true);
+  Tell(editorNotice, true, Why(kWordRefused, p), group::CleanName(typed));
   if (p != Problem::None) return;
   wordField->SetText("");
   ShowDraft();
@@ -179,36 +146,27 @@ void QSDecks::Sacar(int row) {
 }
 
 void QSDecks::Guardar() {
-  group::Shelf& s = Decks(app());
   const std::string name = group::CleanName(nameField->text());
-  Problem p = group::CheckListName(s.lists, name, editing_);
-  if (p == Problem::None && editing_ < 0 && s.lists.size() >= 20) p = Problem::Full;
   group::Saved saved = group::Saved::Kept;
-  if (p == Problem::None && draft_.size() < 10)
-    return Tell(editorNotice, Fill("Un mazo lleva por lo menos 10 palabras y este tiene #.", {}, draft_.size()), true);
-  if (p == Problem::None && editing_ < 0) p = group::Create(app(), Kind::Deck, name, draft_, &saved);
-  if (p == Problem::None && editing_ >= 0) {
-    // The draft's words (each went in through AddTo) take the deck's place;
-    // the rename keeps the whole shelf.
-    std::swap(s.lists[editing_].items, draft_);
-    p = group::Rename(app(), Kind::Deck, editing_, name, &saved);
-  }
-  if (p != Problem::None) return Tell(editorNotice, Fill(Why(kDeckRefused, p), name), true);
+  const Problem p = group::SaveDraft(app(), Kind::Deck, editing_, name, draft_, &saved);
+  if (p == Problem::TooFew)
+    return Tell(editorNotice, true, "Un mazo lleva por lo menos 10 palabras y este tiene #.", {}, draft_.size());
+  if (p != Problem::None) return Tell(editorNotice, true, Why(kDeckRefused, p), name);
   app().device().Vibrate(25);
   ShowDecks();
-  Tell(notice, Fill("Guardamos @.", name), false);
-  TellIfNotKept(saved == group::Saved::Kept);
+  Tell(notice, false, "Guardamos @.", name);
+  TellIfNotKept(notice, saved == group::Saved::Kept);
 }
 
 void QSDecks::Compartir(int deck) {
-  if (!Has(app(), deck)) return;
+  if (!Has(deck)) return;
   const group::List& d = Decks(app()).lists[deck];
   const bool sent = group::ShareList(app(), Kind::Deck, d);
-  Tell(notice, Fill(sent ? "Armamos el link de @." : "@ es muy largo para mandarlo por link.", d.name), !sent);
+  Tell(notice, !sent, sent ? "Armamos el link de @." : "@ es muy largo para mandarlo por link.", d.name);
 }
 
 void QSDecks::Borrar(int deck) {
-  if (!Has(app(), deck)) return;
+  if (!Has(deck)) return;
   const group::List& d = Decks(app()).lists[deck];
   deleting_ = deck;
   confirmText->SetText(Fill("¿Borramos @? Sus # palabras se pierden.", d.name, d.items.size()));
@@ -216,14 +174,14 @@ void QSDecks::Borrar(int deck) {
 }
 
 void QSDecks::SiBorrar() {
-  if (!Has(app(), deleting_)) return NoBorrar();
+  if (!Has(deleting_)) return NoBorrar();
   const std::string line = Fill("Borramos @.", Decks(app()).lists[deleting_].name);
   group::Saved saved = group::Saved::Kept;
   group::Delete(app(), Kind::Deck, deleting_, &saved);
   deleting_ = -1;
   ShowDecks();
   Tell(notice, line, false);
-  TellIfNotKept(saved == group::Saved::Kept);
+  TellIfNotKept(notice, saved == group::Saved::Kept);
 }
 
 void QSDecks::NoBorrar() {
@@ -237,21 +195,25 @@ void QSDecks::Cancelar() {
 }
 
 bool QSDecks::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "Agregar") return Agregar(), true;
-  if (m == "Guardar") return Guardar(), true;
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "Cancelar") return Cancelar(), true;
-  if (m == "SiBorrar") return SiBorrar(), true;
-  if (m == "NoBorrar") return NoBorrar(), true;
-  if (m == "NuevoMazo") return Editar(-1), true;
-  if (const auto* text = std::get_if<std::string>(&arg); text && m == "Typed") return Typed(*text), true;
   const int* i = std::get_if<int>(&arg);
-  if (!i) return false;
-  if (m == "Jugar") return Jugar(*i), true;
-  if (m == "Editar") return Editar(*i), true;
-  if (m == "Compartir") return Compartir(*i), true;
-  if (m == "Borrar") return Borrar(*i), true;
-  if (m == "Sacar") return Sacar(*i), true;
+  switch (group::Which(m, {"Agregar", "Guardar", "BackButton", "Cancelar", "SiBorrar", "NoBorrar", "NuevoMazo", "Typed",
+                           "Jugar", "Editar", "Compartir", "Borrar", "Sacar"})) {
+    case 0: return Agregar(), true;
+    case 1: return Guardar(), true;
+    case 2: return BackButton(), true;
+    case 3: return Cancelar(), true;
+    case 4: return SiBorrar(), true;
+    case 5: return NoBorrar(), true;
+    case 6: return Editar(-1), true;
+    case 7:
+      if (const auto* text = std::get_if<std::string>(&arg)) return Typed(*text), true;
+      return false;
+    case 8: return i && (Jugar(*i), true);
+    case 9: return i && (Editar(*i), true);
+    case 10: return i && (Compartir(*i), true);
+    case 11: return i && (Borrar(*i), true);
+    case 12: return i && (Sacar(*i), true);
+  }
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "group/own.h"
 #include "group/players.h"
 #include "group/tab.h"
 #include "platform/app.h"
@@ -304,8 +305,9 @@ class ReplayRecorder : public pf::Component {
 // editor that writes them. The editor works on a draft; "Guardar" keeps it
 // (a new deck, or the words and name of the one edited) and nothing else
 // does. Each refusal is one line on the notice.
-class QSDecks : public pf::Component {
+class QSDecks : public group::OwnScreen {
  public:
+  QSDecks() : OwnScreen(group::Kind::Deck) {}
   struct Row {
     pf::Object* row = nullptr;
     pf::Object* name = nullptr;
@@ -348,21 +350,10 @@ class QSDecks : public pf::Component {
  private:
   void ShowDecks();
   void ShowDraft();
-  void Tell(pf::Object* where, const std::string& line, bool problem);
-  void TellIfNotKept(bool kept);
   std::vector<std::string> draft_;
   std::vector<pf::Object*> pool_;  // word rows made so far, reused
   int editing_ = -2;               // -2: the list shows; -1 a new deck; else the deck edited
   int deleting_ = -1;
-};
-
-// A row's buttons, which say whose row they are: a deck's or a word's.
-class QSRow : public pf::Component {
- public:
-  static constexpr bool kCloneable = true;
-  int index = 0;
-  pf::Object* screen = nullptr;
-  bool Receive(std::string_view m, const pf::Arg&) override { return screen->SendMessage(m, index), true; }
 };
 
 // Tells the players whether the phone's motion sensor answers and offers

@@ -31,21 +31,6 @@ SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, c
   return hint;
 }
 
-// La noche's tab under `parent`, for a result that makes one player drink:
-// one chip the strip's width, and the water card's buttons full height.
-group::Tab& NightTab(pf::Scene& s, Object& parent, const Rect& strip, const Rect& card) {
-  group::Tab& tab = group::BuildTab(s, &parent, strip, card);
-  for (const group::Tab::Chip& c : tab.chips) {
-    Place(*c.button, {0, 0, strip.width, strip.height});
-    c.button->SetFontSize(48);
-  }
-  const float w = (card.width - 24) / 2;
-  Place(*tab.cardText, {8, 4, card.width - 16, card.height - 70});
-  Place(*tab.card->Find("TomeAgua"), {8, card.height - 62, w, 56});
-  Place(*tab.card->Find("Despues"), {16 + w, card.height - 62, w, 56});
-  return tab;
-}
-
 void BuildIntro(pf::Scene& s) {
   Object& root = Screen(s, "QSIntro");
   auto& intro = root.Add<QSIntro>();
@@ -135,39 +120,25 @@ void BuildDecks(pf::Scene& s) {
     rows.SetLayout(pf::Layout::Vertical, spacing);
     return rows;
   };
-  auto notice = [&](Object& parent, float top) -> Object& {
-    Object& o = Label(s, "Aviso", &parent, {16, top, 328, 52}, "", 46, "notice");
-    o.SetActive(false);
-    return o;
-  };
 
   Object& list = Panel(s, "Mazos", &root, {0, 0, 360, 720});
   decks.listLayer = &list;
   Label(s, "Titulo", &list, {10, 18, 340, 56}, "Mis palabras", 96, "title");
   Label(s, "Bajada", &list, {20, 74, 320, 40}, "Los mazos del grupo, para jugar como cualquier categoría.", 46,
         "subtitle");
-  decks.notice = &notice(list, 118);
+  decks.notice = &group::Notice(s, list, 118);
   Object& rows = scroll(list, "Lista", {16, 176, 328, 412}, "Mazos del grupo", 12);
   for (int i = 0; i < 20; ++i) {
     QSDecks::Row& r = decks.rows[i];
-    r.row = &Panel(s, "Mazo", &rows, {0, 0, 308, 142}, "player-row");
-    auto& handle = r.row->Add<QSRow>();
-    handle.index = i;
-    handle.screen = &root;
+    r.row = &group::Row(s, rows, "Mazo", {0, 0, 308, 142}, root, i);
     r.name = &Label(s, "Nombre", r.row, {12, 4, 284, 48}, "", 50, "player-name fit");
     r.count = &Label(s, "Cuantas", r.row, {12, 52, 284, 26}, "", 46, "player-name qs-deck-count");
-    struct B {
-      const char* name;
-      const char* caption;
-      Rect at;
-      const char* style;
-    };
-    const B buttons[] = {{"Jugar", "Jugar", {6, 82, 68, 56}, "btn primary small"},
-                         {"Editar", "Editar", {78, 82, 64, 56}, "btn small"},
-                         {"Compartir", "Compartir", {146, 82, 98, 56}, "btn small"},
-                         {"Borrar", "✕", {248, 82, 56, 56}, "btn danger small"}};
-    for (const B& b : buttons) Button(s, b.name, r.row, b.at, b.caption, r.row, b.name, b.style).SetFontSize(46);
-    r.row->SetActive(false);
+    group::AddButtons(s, *r.row,
+                      {{"Jugar", "Jugar", {6, 82, 68, 56}, "btn primary small"},
+                       {"Editar", "Editar", {78, 82, 64, 56}, "btn small"},
+                       {"Compartir", "Compartir", {146, 82, 98, 56}, "btn small"},
+                       {"Borrar", "✕", {248, 82, 56, 56}, "btn danger small"}},
+                      46);
   }
   decks.emptyText = &Label(s, "Vacia", &list, {40, 300, 280, 120},
                            "Todavía no hay mazos. Armá uno con «Nuevo mazo»: son 10 palabras como mínimo.", 50,
@@ -179,34 +150,21 @@ void BuildDecks(pf::Scene& s) {
   decks.editorLayer = &editor;
   editor.SetActive(false);
   decks.editorTitle = &Label(s, "Titulo", &editor, {10, 18, 340, 56}, "Nuevo mazo", 96, "title");
-  auto field = [&](const char* name, Rect r, const char* placeholder, const char* label) -> Object& {
-    Object& o = s.Create(name, &editor);
-    Place(o, r);
-    o.SetKind(pf::Kind::Input);
-    o.SetFontSize(54);
-    o.SetStyle("field");
-    o.SetPlaceholder(placeholder);
-    o.SetLabel(label);
-    return o;
-  };
-  decks.nameField = &field("NombreMazo", {16, 80, 328, 56}, "Nombre del mazo", "Nombre del mazo");
-  decks.nameField->SetMaxLength(24);
+  decks.nameField = &group::Field(s, editor, "NombreMazo", {16, 80, 328, 56}, 24, "Nombre del mazo", "Nombre del mazo");
   // No length here: a paste of many lines comes whole, and each word is
   // measured as it goes in.
-  decks.wordField = &field("PalabraNueva", {16, 144, 216, 56}, "Palabra", "Palabra para adivinar");
+  decks.wordField = &group::Field(s, editor, "PalabraNueva", {16, 144, 216, 56}, 0, "Palabra", "Palabra para adivinar");
   decks.wordField->SetOnClick(&root, "Agregar");  // Enter adds
   decks.wordField->SetOnChange(&root, "Typed");
   Button(s, "Agregar", &editor, {240, 144, 104, 56}, "Agregar", &root, "Agregar", "btn primary");
-  decks.editorNotice = &notice(editor, 206);
+  decks.editorNotice = &group::Notice(s, editor, 206);
   decks.wordCount = &Label(s, "Cuantas", &editor, {16, 262, 328, 28}, "", 46, "subtitle");
   decks.wordRows = &scroll(editor, "Palabras", {16, 294, 328, 296}, "Palabras del mazo", 8);
   decks.words = decks.wordRows->parent();
   // Room for the longest word over four lines.
-  Object& word = Panel(s, "Fila", decks.words, {0, 0, 308, 76}, "player-row");
-  word.Add<QSRow>().screen = &root;
+  Object& word = group::Row(s, *decks.words, "Fila", {0, 0, 308, 76}, root, 0);
   Label(s, "Palabra", &word, {10, 0, 234, 76}, "", 50, "player-name fit");
-  Button(s, "Sacar", &word, {248, 10, 56, 56}, "✕", &word, "Sacar", "btn danger small");
-  word.SetActive(false);
+  group::AddButtons(s, word, {{"Sacar", "✕", {248, 10, 56, 56}, "btn danger small"}}, 0);
   decks.wordTemplate = &word;
   Button(s, "Guardar", &editor, {20, 604, 156, 56}, "Guardar", &root, "Guardar", "btn primary");
   Button(s, "Cancelar", &editor, {184, 604, 156, 56}, "Cancelar", &root, "Cancelar", "btn ghost");
@@ -300,7 +258,7 @@ void BuildGame(pf::Scene& s) {
   // La noche, with the players' list: the chip of the player's sips and the
   // water card, at the list's top while they show (RoundSummary moves them).
   // Made first, so that its layer lies under everything else of the end.
-  turns.tab = summary.tab = &NightTab(s, content, {24, 198, 312, 56}, {24, 258, 312, 116});
+  turns.tab = summary.tab = &group::BuildTab(s, &content, {24, 198, 312, 56}, {24, 258, 312, 116});
   auto spot = [&](Object& o, Rect sideways) -> Object& {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;

@@ -14,14 +14,30 @@ namespace ruleta {
 
 namespace {
 
-constexpr const char* kNotKept = "El celu no deja guardar las ruletas: valen mientras no cierres el juego.";
-constexpr const char* kUnreadable =
-    "No pudimos leer las ruletas guardadas, así que no las tocamos. Lo que armes ahora vale mientras no cierres el "
-    "juego.";
+using group::Fill;
 
-group::Shelf& Wheels(pf::App& app) { return group::LoadLists(app, Kind::Wheel); }
-
-std::string Quoted(const std::string& name) { return "«" + name + "»"; }
+// Why a text stays off the wheel, by Problem (None: it went on), and why a
+// wheel cannot be kept (None, Empty, TooLong, BadChar, Repeated, Taken, Full,
+// TooFew).
+constexpr const char* kItemRefused[] = {
+    "Sumamos @.",
+    "Escribí la prenda: con espacios solos no hay nada que hacer.",
+    "Hasta 120 letras por prenda: acortala un poco.",
+    "Los signos < y > no van: escribila sin ellos.",
+    "@ ya está en la ruleta.",
+    "",
+    "Ya son 24, el máximo. Sacá una para sumar otra.",
+};
+constexpr const char* kWheelRefused[] = {
+    "",
+    "Ponele un nombre a la ruleta.",
+    "El nombre, de hasta 24 letras.",
+    "Los signos < y > no van en el nombre.",
+    "",
+    "Ya hay una ruleta que se llama @.",
+    "Ya hay 10 ruletas, el máximo. Borrá una para guardar esta.",
+    "Faltan prendas: sumá al menos 2 para girarla.",
+};
 
 // Width units of a text's characters: a wide letter counts more, and a
 // character of four bytes (an emoji) as two.
@@ -73,14 +89,12 @@ bool FitOnSlot(std::string_view text, int slots, SlotText& box) {
 // ---- The list ---------------------------------------------------------------
 
 void MisRuletas::Start() {
-  group::Shelf& s = Wheels(app());
   MineShared& m = app().state<MineShared>();
-  if (s.locked && !s.told) {
-    s.told = true;
-    Tell(kUnreadable, true);
+  if (Lists().locked && !Lists().told) {
+    TellIfNotKept(notice, false);
   } else if (!m.saved.empty()) {
-    Tell("Guardamos " + Quoted(m.saved) + ".", false);
-    TellIfNotKept(!m.notKept);
+    Tell(notice, false, "Guardamos @.", m.saved);
+    TellIfNotKept(notice, !m.notKept);
   }
   m.saved.clear();
   Show();
@@ -93,67 +107,61 @@ void MisRuletas::Update() {
 }
 
 void MisRuletas::Show() {
-  const auto& lists = Wheels(app()).lists;
+  const auto& lists = Lists().lists;
   const int n = static_cast<int>(lists.size());
   for (int i = 0; i < 10; ++i) {
     rows[i].row->SetActive(i < n);
-    if (i < n) rows[i].name->SetText(lists[i].name + " · " + std::to_string(lists[i].items.size()) + " prendas");
+    if (i < n) rows[i].name->SetText(Fill("~ · # prendas", lists[i].name, lists[i].items.size()));
   }
   empty->SetActive(n == 0);
-  count->SetText(std::to_string(n) + " de 10 ruletas.");
-}
-
-void MisRuletas::Tell(const std::string& message, bool problem) {
-  notice->SetText(message);
-  notice->SetStyle(problem ? "notice problem" : "notice");
-  notice->SetActive(true);
-}
-
-void MisRuletas::TellIfNotKept(bool kept) {
-  group::Shelf& s = Wheels(app());
-  if (kept || s.told) return;
-  s.told = true;
-  Tell(s.locked ? kUnreadable : kNotKept, true);
+  count->SetText(Fill("# de 10 ruletas.", {}, n));
 }
 
 bool MisRuletas::Receive(std::string_view m, const pf::Arg& arg) {
-  auto& lists = Wheels(app()).lists;
+  auto& lists = Lists().lists;
   MineShared& shared = app().state<MineShared>();
-  if (m == "Nueva") {
-    if (lists.size() >= 10) return Tell("Ya hay 10 ruletas, el máximo. Borrá una para armar otra.", true), true;
-    shared.editing = -1;
-    return app().LoadScene("Editar ruleta"), true;
-  }
-  if (m == "BackButton") return app().LoadScene("Ruleta intro"), true;
-  if (m == "Cancelar") return confirm->SetActive(false), true;
-  if (m == "SiBorrar") {
-    confirm->SetActive(false);
-    if (deleting_ < 0 || deleting_ >= static_cast<int>(lists.size())) return true;
-    const std::string name = lists[deleting_].name;
-    group::Saved saved = group::Saved::Kept;
-    group::Delete(app(), Kind::Wheel, deleting_, &saved);
-    Tell("Borramos " + Quoted(name) + ".", false);
-    TellIfNotKept(saved == group::Saved::Kept);
-    return Show(), true;
-  }
   const int* i = std::get_if<int>(&arg);
-  if (!i || *i < 0 || *i >= static_cast<int>(lists.size())) return false;
-  const group::List& list = lists[*i];
-  if (m == "Girar") {
-    shared.wheel = *i;
-    app().LoadScene("Ruleta propia");
-  } else if (m == "Editar") {
-    shared.editing = *i;
-    app().LoadScene("Editar ruleta");
-  } else if (m == "Compartir") {
-    if (group::ShareList(app(), Kind::Wheel, list)) Tell("Armamos el link de " + Quoted(list.name) + ".", false);
-    else Tell(Quoted(list.name) + " no entra en un link: acortá algunas prendas.", true);
-  } else if (m == "Borrar") {
-    deleting_ = *i;
-    question->SetText("¿Borrar " + Quoted(list.name) + "?");
-    confirm->SetActive(true);
-  } else {
-    return false;
+  const int what = group::Which(m, {"Nueva", "BackButton", "Cancelar", "SiBorrar", "Girar", "Editar", "Compartir", "Borrar"});
+  if (what < 0) return false;
+  if (what >= 4 && !Has(i ? *i : -1)) return false;
+  switch (what) {
+    case 0:
+      if (lists.size() >= 10) return Tell(notice, true, "Ya hay 10 ruletas, el máximo. Borrá una para armar otra."), true;
+      shared.editing = -1;
+      app().LoadScene("Editar ruleta");
+      break;
+    case 1: app().LoadScene("Ruleta intro"); break;
+    case 2: confirm->SetActive(false); break;
+    case 3: {
+      confirm->SetActive(false);
+      if (!Has(deleting_)) break;
+      const std::string line = Fill("Borramos @.", lists[deleting_].name);
+      group::Saved saved = group::Saved::Kept;
+      group::Delete(app(), Kind::Wheel, deleting_, &saved);
+      Tell(notice, line, false);
+      TellIfNotKept(notice, saved == group::Saved::Kept);
+      Show();
+      break;
+    }
+    case 4:
+      shared.wheel = *i;
+      app().LoadScene("Ruleta propia");
+      break;
+    case 5:
+      shared.editing = *i;
+      app().LoadScene("Editar ruleta");
+      break;
+    case 6: {
+      const bool sent = group::ShareList(app(), Kind::Wheel, lists[*i]);
+      Tell(notice, !sent, sent ? "Armamos el link de @." : "@ no entra en un link: acortá algunas prendas.",
+           lists[*i].name);
+      break;
+    }
+    case 7:
+      deleting_ = *i;
+      question->SetText(Fill("¿Borrar @?", lists[*i].name));
+      confirm->SetActive(true);
+      break;
   }
   return true;
 }
@@ -161,12 +169,8 @@ bool MisRuletas::Receive(std::string_view m, const pf::Arg& arg) {
 // ---- The editor -------------------------------------------------------------
 
 void EditorRuleta::Start() {
-  group::Shelf& s = Wheels(app());
-  const auto& lists = s.lists;
-  if (s.locked && !s.told) {
-    s.told = true;
-    Tell(kUnreadable);
-  }
+  const auto& lists = Lists().lists;
+  TellIfNotKept(notice, false, true);
   editing_ = app().state<MineShared>().editing;
   if (editing_ >= static_cast<int>(lists.size())) editing_ = -1;
   if (editing_ >= 0) {
@@ -194,55 +198,29 @@ void EditorRuleta::Show() {
     Place(*r.text, {10, 2, 228, h - 4});
     Place(*r.out, {244, h / 2 - 28, 56, 56});
     r.text->SetText(text);
-    r.out->SetLabel("✕ Sacar " + text);
+    r.out->SetLabel(Fill("✕ Sacar ~", text));
   }
-  count->SetText(std::to_string(n) + " de 24 prendas (al menos 2).");
-}
-
-void EditorRuleta::Tell(const std::string& message, bool problem) {
-  notice->SetText(message);
-  notice->SetStyle(problem ? "notice problem" : "notice");
-  notice->SetActive(true);
+  count->SetText(Fill("# de 24 prendas (al menos 2).", {}, n));
 }
 
 void EditorRuleta::Agregar() {
   const std::string typed = field->text();
   if (typed.empty()) return;
   const std::string clean = group::CleanName(typed);
-  switch (group::AddTo(Kind::Wheel, draft_.items, typed)) {
-    case Problem::None:
-      field->SetText("");
-      app().device().Vibrate(25);
-      Tell("Sumamos " + Quoted(clean) + ".", false);
-      return Show();
-    case Problem::Empty: return Tell("Escribí la prenda: con espacios solos no hay nada que hacer.");
-    case Problem::TooLong: return Tell("Hasta 120 letras por prenda: acortala un poco.");
-    case Problem::Repeated: return Tell(Quoted(clean) + " ya está en la ruleta.");
-    case Problem::Full: return Tell("Ya son 24, el máximo. Sacá una para sumar otra.");
-    default: return Tell("Los signos < y > no van: escribila sin ellos.");
-  }
+  const Problem p = group::AddTo(Kind::Wheel, draft_.items, typed);
+  const int i = static_cast<int>(p);
+  Tell(notice, p != Problem::None, i < 7 && i != 5 ? kItemRefused[i] : kItemRefused[3], clean);
+  if (p != Problem::None) return;
+  field->SetText("");
+  app().device().Vibrate(25);
+  Show();
 }
 
 void EditorRuleta::Guardar() {
-  group::Shelf& s = Wheels(app());
   const std::string clean = group::CleanName(name->text());
-  switch (group::CheckListName(s.lists, clean, editing_)) {
-    case Problem::None: break;
-    case Problem::Empty: return Tell("Ponele un nombre a la ruleta.");
-    case Problem::TooLong: return Tell("El nombre, de hasta 24 letras.");
-    case Problem::Taken: return Tell("Ya hay una ruleta que se llama " + Quoted(clean) + ".");
-    default: return Tell("Los signos < y > no van en el nombre.");
-  }
-  if (draft_.items.size() < 2) return Tell("Faltan prendas: sumá al menos 2 para girarla.");
   group::Saved saved = group::Saved::Kept;
-  if (editing_ < 0) {
-    if (group::Create(app(), Kind::Wheel, clean, draft_.items, &saved) == Problem::Full)
-      return Tell("Ya hay 10 ruletas, el máximo. Borrá una para guardar esta.");
-  } else {
-    // The texts in place, then the name, which saves the whole list.
-    s.lists[editing_].items = draft_.items;
-    group::Rename(app(), Kind::Wheel, editing_, clean, &saved);
-  }
+  const int p = static_cast<int>(group::SaveDraft(app(), Kind::Wheel, editing_, clean, draft_.items, &saved));
+  if (p) return Tell(notice, true, p < 8 && p != 4 ? kWheelRefused[p] : kWheelRefused[3], clean);
   MineShared& m = app().state<MineShared>();
   m.saved = clean;
   m.notKept = saved != group::Saved::Kept;
@@ -250,31 +228,22 @@ void EditorRuleta::Guardar() {
 }
 
 bool EditorRuleta::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "Agregar") return Agregar(), true;
-  if (m == "Guardar") return Guardar(), true;
-  if (m == "BackButton") return app().LoadScene("Mi ruleta"), true;
   const int* i = std::get_if<int>(&arg);
-  if (m != "Sacar" || !i || *i < 0 || *i >= static_cast<int>(draft_.items.size())) return false;
-  draft_.items.erase(draft_.items.begin() + *i);
-  return Show(), true;
+  switch (group::Which(m, {"Agregar", "Guardar", "BackButton", "Sacar"})) {
+    case 0: return Agregar(), true;
+    case 1: return Guardar(), true;
+    case 2: return app().LoadScene("Mi ruleta"), true;
+    case 3:
+      if (!i || *i < 0 || *i >= static_cast<int>(draft_.items.size())) return false;
+      draft_.items.erase(draft_.items.begin() + *i);
+      return Show(), true;
+  }
+  return false;
 }
 
 // ---- Scenes -------------------------------------------------------------------
 
 namespace {
-
-Object& Field(pf::Scene& s, Object& root, const char* name, const Rect& r, int max, const char* hint,
-              const char* label) {
-  Object& input = s.Create(name, &root);
-  Place(input, r);
-  input.SetKind(pf::Kind::Input);
-  input.SetFontSize(54);
-  input.SetStyle("field");
-  input.SetMaxLength(max);
-  input.SetPlaceholder(hint);
-  input.SetLabel(label);
-  return input;
-}
 
 Object& List(pf::Scene& s, Object& root, const Rect& r, const char* label) {
   Object& view = s.Create("Lista", &root);
@@ -288,35 +257,25 @@ Object& List(pf::Scene& s, Object& root, const Rect& r, const char* label) {
   return content;
 }
 
-Object& Notice(pf::Scene& s, Object& root, const Rect& r) {
-  Object& notice = Label(s, "Aviso", &root, r, "", 46, "notice");
-  notice.SetActive(false);
-  return notice;
-}
-
 void BuildList(pf::Scene& s) {
   s.background = "#1f0d3d";
   Object& root = Panel(s, "MiRuleta", nullptr, {0, 0, 360, 720}, "screen ruleta");
   auto& list = root.Add<MisRuletas>();
   Label(s, "Titulo", &root, {10, 18, 340, 60}, "Mi ruleta", 96, "title");
   Label(s, "Bajada", &root, {20, 78, 320, 50}, "Ruletas con las prendas del grupo, hasta 10.", 46, "subtitle");
-  list.notice = &Notice(s, root, {16, 132, 328, 52});
+  list.notice = &group::Notice(s, root, 132);
   list.count = &Label(s, "Cuantas", &root, {16, 188, 328, 30}, "", 46, "subtitle");
   Object& content = List(s, root, {16, 222, 328, 358}, "Ruletas del grupo");
-  const char* const captions[][2] = {{"Girar", "Girar"}, {"Editar", "Editar"}, {"Compartir", "Compartir"}, {"Borrar", "✕"}};
-  const float at[] = {6, 74, 146, 246}, width[] = {64, 68, 96, 56};
   for (int i = 0; i < 10; ++i) {
     MisRuletas::Row& r = list.rows[i];
-    r.row = &Panel(s, "Fila", &content, {0, 0, 308, 124}, "player-row");
-    auto& handle = r.row->Add<RowButtons>();
-    handle.index = i;
-    handle.screen = &root;
+    r.row = &group::Row(s, content, "Fila", {0, 0, 308, 124}, root, i);
     r.name = &Label(s, "Nombre", r.row, {12, 4, 284, 52}, "", 48, "player-name");
-    for (int b = 0; b < 4; ++b)
-      Button(s, captions[b][0], r.row, {at[b], 62, width[b], 56}, captions[b][1], r.row, captions[b][0],
-             b == 3 ? "btn danger small" : "btn ghost small")
-          .SetFontSize(46);
-    r.row->SetActive(false);
+    group::AddButtons(s, *r.row,
+                      {{"Girar", "Girar", {6, 62, 64, 56}, "btn ghost small"},
+                       {"Editar", "Editar", {74, 62, 68, 56}, "btn ghost small"},
+                       {"Compartir", "Compartir", {146, 62, 96, 56}, "btn ghost small"},
+                       {"Borrar", "✕", {246, 62, 56, 56}, "btn danger small"}},
+                      46);
   }
   list.empty = &Label(s, "Vacia", &root, {40, 330, 280, 100},
                       "Todavía no hay ninguna. Armá una con las prendas de ustedes.", 50, "subtitle");
@@ -338,22 +297,19 @@ void BuildEditor(pf::Scene& s) {
   Object& root = Panel(s, "EditarRuleta", nullptr, {0, 0, 360, 720}, "screen ruleta");
   auto& editor = root.Add<EditorRuleta>();
   editor.title = &Label(s, "Titulo", &root, {10, 14, 340, 56}, "Nueva ruleta", 84, "title");
-  editor.name = &Field(s, root, "NombreRuleta", {16, 76, 328, 60}, 24, "Nombre de la ruleta", "Nombre de la ruleta");
-  editor.field = &Field(s, root, "Prenda", {16, 146, 216, 60}, 120, "Una prenda", "Prenda nueva");
+  editor.name = &group::Field(s, root, "NombreRuleta", {16, 76, 328, 60}, 24, "Nombre de la ruleta", "Nombre de la ruleta");
+  editor.field = &group::Field(s, root, "Prenda", {16, 146, 216, 60}, 120, "Una prenda", "Prenda nueva");
   editor.field->SetOnClick(&root, "Agregar");  // Enter adds
   Button(s, "Agregar", &root, {240, 146, 104, 60}, "Agregar", &root, "Agregar", "btn primary");
-  editor.notice = &Notice(s, root, {16, 212, 328, 52});
+  editor.notice = &group::Notice(s, root, 212);
   editor.count = &Label(s, "Cuantas", &root, {16, 268, 328, 30}, "", 46, "subtitle");
   Object& content = List(s, root, {16, 302, 328, 280}, "Prendas de la ruleta");
   for (int i = 0; i < 24; ++i) {
     EditorRuleta::Row& r = editor.rows[i];
-    r.row = &Panel(s, "Fila", &content, {0, 0, 308, 64}, "player-row");
-    auto& handle = r.row->Add<RowButtons>();
-    handle.index = i;
-    handle.screen = &root;
+    r.row = &group::Row(s, content, "Fila", {0, 0, 308, 64}, root, i);
     r.text = &Label(s, "Texto", r.row, {10, 2, 228, 60}, "", 46, "player-name fit");
-    r.out = &Button(s, "Sacar", r.row, {244, 4, 56, 56}, "✕", r.row, "Sacar", "btn danger small");
-    r.row->SetActive(false);
+    group::AddButtons(s, *r.row, {{"Sacar", "✕", {244, 4, 56, 56}, "btn danger small"}}, 0);
+    r.out = r.row->Find("Sacar");
   }
   Button(s, "Guardar", &root, {24, 598, 150, 60}, "Guardar", &root, "Guardar", "btn primary");
   Button(s, "BackButton", &root, {186, 598, 150, 60}, "Volver", &root, "BackButton", "btn ghost");

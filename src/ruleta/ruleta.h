@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "group/decks.h"
+#include "group/own.h"
 #include "group/players.h"
 #include "platform/app.h"
 
@@ -210,17 +210,10 @@ class OwnSlots : public pf::Component, public Slots {
   bool Receive(std::string_view m, const pf::Arg&) override { return m == "RandomItem"; }
 };
 
-// Forwards a row's button to its screen with the row's index.
-class RowButtons : public pf::Component {
- public:
-  int index = 0;
-  pf::Object* screen = nullptr;
-  bool Receive(std::string_view m, const pf::Arg&) override { return screen->SendMessage(m, index), true; }
-};
-
 // "Mi ruleta": the group's wheels, each to spin, edit, share or delete.
-class MisRuletas : public pf::Component {
+class MisRuletas : public group::OwnScreen {
  public:
+  MisRuletas() : OwnScreen(group::Kind::Wheel) {}
   struct Row {
     pf::Object *row = nullptr, *name = nullptr;
   };
@@ -233,15 +226,14 @@ class MisRuletas : public pf::Component {
 
  private:
   void Show();
-  void Tell(const std::string& message, bool problem);
-  void TellIfNotKept(bool kept);
   int deleting_ = -1;
 };
 
 // The editor of one wheel: its name and its texts, kept when "Guardar"
 // finds them whole.
-class EditorRuleta : public pf::Component {
+class EditorRuleta : public group::OwnScreen {
  public:
+  EditorRuleta() : OwnScreen(group::Kind::Wheel) {}
   struct Row {
     pf::Object *row = nullptr, *text = nullptr, *out = nullptr;
   };
@@ -254,7 +246,6 @@ class EditorRuleta : public pf::Component {
 
  private:
   void Show();
-  void Tell(const std::string& message, bool problem = true);
   void Agregar();
   void Guardar();
   group::List draft_;

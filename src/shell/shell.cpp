@@ -7,6 +7,7 @@
 #include "yonunca/yonunca.h"
 #include "group/level.h"
 #include "group/link.h"
+#include "group/own.h"
 #include "group/night.h"
 #include "group/players.h"
 
@@ -102,7 +103,7 @@ void SelectGame::GuardarLink() {
     if (group::SaveReceived(app(), d.kind, d.list, &saved) != group::Problem::None) {
       line = deck ? "Ya tenés 20 mazos: borrá uno para guardar este." : "Ya tenés 10 ruletas: borrá una para guardar esta.";
     } else {
-      line = "«" + shelf.lists.back().name + (deck ? "» ya está en tus mazos." : "» ya está en tus ruletas.");
+      line = group::Fill(deck ? "@ ya está en tus mazos." : "@ ya está en tus ruletas.", shelf.lists.back().name);
       if (saved == group::Saved::OnlyThisRun) {
         line += " Queda solo mientras juegues: el celu no deja guardar.";
         shelf.told = true;
@@ -167,21 +168,24 @@ void SelectGame::RateUsLater() {
 }
 
 bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "StartYoNunca") return StartYoNunca(), true;
-  if (m == "StartPapaBum") return StartPapaBum(), true;
-  if (m == "StartConcentrados") return StartConcentrados(), true;
-  if (m == "StartRuleta") return StartRuleta(), true;
-  if (m == "StartQueSoy") return StartQueSoy(), true;
-  if (m == "Jugadores") return Jugadores(), true;
-  if (m == "Noche") return StartGame("La noche"), true;
-  if (m == "CambiarNivel") return CambiarNivel(), true;
-  if (m == "AceptarEdad") return AceptarEdad(), true;
-  if (m == "Instagram") return Instagram(), true;
-  if (m == "RateUs") return RateUs(), true;
-  if (m == "RateUsLater") return RateUsLater(), true;
-  if (m == "GuardarLink") return GuardarLink(), true;
-  if (m == "CerrarLink") return CerrarLink(), true;
-  if (m == "BackButton") return BackButton(), true;
+  // The games' buttons, in the order of the messages below, and the night's.
+  constexpr const char* kScenes[] = {"Yo nunca intro", "La papa", "Concentrados intro", "Ruleta intro", "Que soy intro",
+                                     nullptr, "La noche"};
+  const int what = group::Which(m, {"StartYoNunca", "StartPapaBum", "StartConcentrados", "StartRuleta", "StartQueSoy",
+                           "Jugadores", "Noche", "CambiarNivel", "AceptarEdad", "Instagram", "RateUs", "RateUsLater",
+                           "GuardarLink", "CerrarLink", "BackButton"});
+  if (what >= 0 && what <= 6 && kScenes[what]) return StartGame(kScenes[what]), true;
+  switch (what) {
+    case 5: return Jugadores(), true;
+    case 7: return CambiarNivel(), true;
+    case 8: return AceptarEdad(), true;
+    case 9: return Instagram(), true;
+    case 10: return RateUs(), true;
+    case 11: return RateUsLater(), true;
+    case 12: return GuardarLink(), true;
+    case 13: return CerrarLink(), true;
+    case 14: return BackButton(), true;
+  }
   return false;
 }
 
@@ -198,7 +202,7 @@ void SoundSwitch::Show() {
 }
 
 bool SoundSwitch::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Toggle") return Toggle(), true;
+  if (pf::Is(m, "Toggle")) return Toggle(), true;
   return false;
 }
 
