@@ -61,11 +61,17 @@ $(WEB)/quepinta.wasm: $(CORE_SOURCES) | deps
 	em++ $(EMFLAGS) $(filter-out src/headless/%,$(shell find src -name '*.cpp')) -o $(WEB)/quepinta.js
 	node tools/minify.mjs $(WEB)/quepinta.js || { rm -f $@; exit 1; }
 
+# The style sheets are written one per game and served as one, in this order
+# (the cascade's): a single file compresses a fifth smaller than six.
+SHEETS := web/style.css web/games/papa.css web/games/concentrados.css web/games/ruleta.css web/games/quesoy.css web/pwa.css
+
 $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py tools/minify.mjs
 	@mkdir -p $(WEB)
 	find $(WEB) -mindepth 1 ! -name 'quepinta.js' ! -name 'quepinta.wasm' -delete
 	cp -r web/. $(WEB)/
-	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter %.js %.css %.html %.webmanifest %.svg,$(WEB_SOURCES)))
+	rm $(patsubst web/%,$(WEB)/%,$(SHEETS))
+	cat $(SHEETS) >$(WEB)/style.css
+	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter-out $(wordlist 2,99,$(SHEETS)),$(filter %.js %.css %.html %.webmanifest %.svg,$(WEB_SOURCES))))
 	python3 tools/stamp-site.py $(WEB)
 	@touch $@
 

@@ -2,6 +2,7 @@
 // physics clock, touches and the settings stores.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -179,6 +180,15 @@ TEST(Engine, NumbersForThePageAreJson) {
     std::string out;
     AppendJsonNumber(out, v);
     EXPECT_EQ(out, text) << v;
+  }
+}
+
+// Whole numbers as std::to_string writes them, to the ends of the range.
+TEST(Engine, WholeNumbersAsToString) {
+  for (long long v : {0LL, 7LL, -1LL, 10LL, -305LL, 1798765432LL, 100000000000LL, LLONG_MAX, LLONG_MIN}) {
+    std::string out = "x";
+    AppendInteger(out, v);
+    EXPECT_EQ(out, "x" + std::to_string(v));
   }
 }
 

@@ -15,9 +15,10 @@ import * as sound from './sound.js';
 
 const params = new URLSearchParams(location.search);
 
-// The page paints its splash with inline styles alone; the game's styles load
-// beside the WebAssembly, and the first frame waits for both.
-const styles = ['style.css', 'games/papa.css', 'games/concentrados.css', 'games/ruleta.css', 'games/quesoy.css', 'pwa.css']
+// The page paints its splash with inline styles alone; the game's styles (one
+// sheet, made of the sheets in web/ by the build) load beside the WebAssembly,
+// and the first frame waits for both.
+const styles = ['style.css']
   .map((href) => new Promise((done) => {
     const link = document.createElement('link');
     link.rel = 'stylesheet';

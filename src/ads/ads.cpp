@@ -23,8 +23,8 @@ void Banner::CloseBanner() {
 }
 
 bool Banner::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "askBanner") return askBanner(), true;
-  if (m == "CloseBanner") return CloseBanner(), true;
+  if (pf::Is(m, "askBanner")) return askBanner(), true;
+  if (pf::Is(m, "CloseBanner")) return CloseBanner(), true;
   return false;
 }
 
@@ -48,7 +48,7 @@ void Interstitial::AskInterstitial() {
 }
 
 bool Interstitial::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "AskInterstitial") return AskInterstitial(), true;
+  if (pf::Is(m, "AskInterstitial")) return AskInterstitial(), true;
   return false;
 }
 

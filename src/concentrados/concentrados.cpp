@@ -8,6 +8,7 @@
 
 #include "group/players.h"
 #include "group/tab.h"
+#include "platform/render.h"
 
 using pf::Object;
 using pf::TouchPhase;
@@ -20,7 +21,9 @@ std::string RoundScene(int players) { return "Cuenta atras " + std::to_string(st
 std::string FormatF0(float value) {
   if (!std::isfinite(value)) return "0";
   double v = std::clamp(static_cast<double>(value), -1e15, 1e15);
-  return std::to_string(std::llround(v));  // halves away from zero; -0.4 gives 0
+  std::string out;
+  pf::AppendInteger(out, std::llround(v));  // halves away from zero; -0.4 gives 0
+  return out;
 }
 
 namespace {
@@ -108,9 +111,9 @@ void SelectModeConcentrados::StartSalvate() {
 }
 
 bool SelectModeConcentrados::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "StartCuentaAtras") return StartCuentaAtras(), true;
-  if (m == "StartSalvate") return StartSalvate(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "StartCuentaAtras")) return StartCuentaAtras(), true;
+  if (pf::Is(m, "StartSalvate")) return StartSalvate(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -212,15 +215,15 @@ bool SelectPlayers::Receive(std::string_view m, const pf::Arg& arg) {
   // "B2Jugadores" .. "B6Jugadores"
   if (m.size() == 11 && m[0] == 'B' && m[1] >= '2' && m[1] <= '6' && m.substr(2) == "Jugadores")
     return Choose(m[1] - '0'), true;
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "Listo") return Listo(), true;
-  if (m == "CerrarEleccion") return CerrarEleccion(), true;
-  if (const int* i = std::get_if<int>(&arg); m == "Elegir" && i) return Elegir(*i), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  if (pf::Is(m, "Listo")) return Listo(), true;
+  if (pf::Is(m, "CerrarEleccion")) return CerrarEleccion(), true;
+  if (const int* i = std::get_if<int>(&arg); pf::Is(m, "Elegir") && i) return Elegir(*i), true;
   return false;
 }
 
 bool PickToggle::Receive(std::string_view m, const pf::Arg&) {
-  if (m != "Elegir" || !select) return false;
+  if (!pf::Is(m, "Elegir") || !select) return false;
   select->SendMessage("Elegir", index);
   return true;
 }
@@ -487,8 +490,8 @@ void Concentrados::BackButton() {
 }
 
 bool Concentrados::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Continuar") return Continuar(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "Continuar")) return Continuar(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -546,7 +549,7 @@ void TouchPhases::Paint() {
 }
 
 bool TouchPhases::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m != "OnTouchBegan") return false;
+  if (!pf::Is(m, "OnTouchBegan")) return false;
   if (const int* id = std::get_if<int>(&arg)) OnTouchBegan(*id);
   return true;
 }

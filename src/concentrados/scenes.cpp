@@ -92,31 +92,6 @@ void BuildSelectPlayers(pf::Scene& s) {
 // La noche's chips: one or two take the whole width, more go three a row.
 int ChipColumns(int chips) { return chips <= 2 ? 1 : 3; }
 
-// The tab's chips and buttons at sizes a finger and the eye get on the
-// smallest phone: a chip of three lines (a long name wraps), the water
-// card's buttons as tall as the card's others.
-void FitTab(group::Tab& tab) {
-  for (group::Tab::Chip& c : tab.chips) c.button->SetFontSize(46);
-  const float w = tab.card->width(), bw = (w - 24) / 2, top = tab.card->height() - 62;
-  Place(*tab.cardText, {8, 4, w - 16, top - 6});
-  Place(*tab.card->Find("TomeAgua"), {8, top, bw, 56});
-  Place(*tab.card->Find("Despues"), {16 + bw, top, bw, 56});
-}
-
-// The strip at `r` and its first `n` chips, each row centred (a name of
-// sixteen letters fits a chip of the whole width).
-void LayOutChips(group::Tab& tab, const Rect& r, int n) {
-  if (n <= 0) return;
-  Place(*tab.strip, r);
-  const int columns = ChipColumns(n);
-  const float w = (r.width - 4.0f * (columns - 1)) / columns;
-  for (int i = 0; i < n; ++i) {
-    const int inRow = std::min(columns, n - i / columns * columns);
-    const float left = (r.width - inRow * w - (inRow - 1) * 4.0f) / 2;
-    Place(*tab.chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), 64.0f * (i / columns), w, 60});
-  }
-}
-
 // The pads fill the screen between the header and the banner strip: two
 // halves for two players, rows for three, two columns from four on (with an
 // odd last pad spanning both).
@@ -184,8 +159,7 @@ void BuildRound(pf::Scene& s, int n) {
   game.placesText = &Label(s, "placesText", &card, {16, 250, 288, 184}, "", 48, "places fit");
   game.placesText->SetActive(false);  // shown with names: see LayOutForNames
   // La noche: shows only with names (LayOutEndCard places it).
-  game.tab = &group::BuildTab(s, &card, {12, 376, 296, 124}, {12, 16, 296, 112});
-  FitTab(*game.tab);
+  game.tab = &group::BuildTab(s, &card, {12, 376, 296, 124}, {12, 16, 296, 112}, /*rows=*/true);
 }
 
 }  // namespace
@@ -245,7 +219,7 @@ void LayOutEndCard(Concentrados& round) {
   if (!tab) return;
   Place(tab->gameObject(), {0, 0, card->width(), card->height()});
   Place(*tab->card, {12, 16, 296, 112});
-  LayOutChips(*tab, {12, strip, 296, 64.0f * rows - 4}, chips);
+  tab->LayOutChips({12, strip, 296, 64.0f * rows - 4}, chips, ChipColumns(chips), 60);
 }
 
 namespace {

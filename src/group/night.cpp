@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render.h"
 #include "platform/settings.h"
 
 namespace group {
@@ -72,10 +73,12 @@ std::array<long long, kNumbers> NumbersOf(const Tally& t) {
 }  // namespace
 
 std::string Serialize(const Night& night) {
-  std::string out = "1\n" + std::to_string(static_cast<long long>(night.started)) + "\n";
+  std::string out = "1\n";
+  pf::AppendInteger(out, static_cast<long long>(night.started));
+  out += '\n';
   for (const Tally& t : night.players) {
     const auto v = NumbersOf(t);
-    for (int i = 0; i < kNumbers; ++i) (out += std::to_string(v[static_cast<size_t>(i)])) += kSeparators[i];
+    for (int i = 0; i < kNumbers; ++i) pf::AppendInteger(out, v[static_cast<size_t>(i)]), out += kSeparators[i];
     (out += t.name) += '\n';
   }
   return out;

@@ -120,11 +120,11 @@ void NightScreen::Show() {
 }
 
 bool NightScreen::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Compartir") return app().device().HostRequest("share-night", "la-noche.png"), true;
+  if (pf::Is(m, "Compartir")) return app().device().HostRequest("share-night", "la-noche.png"), true;
   // "Nueva noche" asks first; "Cancelar" puts the question away.
-  if (m == "Preguntar") return confirm->SetActive(!confirm->activeSelf()), true;
-  if (m != "SiNuevaNoche" && m != "BackButton") return false;
-  if (m == "SiNuevaNoche") NewNight(app());
+  if (pf::Is(m, "Preguntar")) return confirm->SetActive(!confirm->activeSelf()), true;
+  if (!pf::Is(m, "SiNuevaNoche") && !pf::Is(m, "BackButton")) return false;
+  if (pf::Is(m, "SiNuevaNoche")) NewNight(app());
   app().LoadScene("Menu");
   return true;
 }

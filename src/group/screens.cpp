@@ -115,16 +115,16 @@ void PlayersEditor::Sacar(int index) {
 }
 
 bool PlayersEditor::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "BAgregar") return BAgregar(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "BAgregar")) return BAgregar(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   const int* i = std::get_if<int>(&arg);
-  if (m == "Subir" && i) return Subir(*i), true;
-  if (m == "Sacar" && i) return Sacar(*i), true;
+  if (pf::Is(m, "Subir") && i) return Subir(*i), true;
+  if (pf::Is(m, "Sacar") && i) return Sacar(*i), true;
   return false;
 }
 
 bool PlayerRow::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Subir" || m == "Sacar") return editor->SendMessage(m, index), true;
+  if (pf::Is(m, "Subir") || pf::Is(m, "Sacar")) return editor->SendMessage(m, index), true;
   return false;
 }
 

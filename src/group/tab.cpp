@@ -55,36 +55,50 @@ void Tab::Toggle(int index) {
 }
 
 bool Tab::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "NoTomo") {
+  if (pf::Is(m, "NoTomo")) {
     if (const int* i = std::get_if<int>(&arg)) Toggle(*i);
     return true;
   }
-  if (m == "TomeAgua") {
+  if (pf::Is(m, "TomeAgua")) {
     DrankWater(app(), cardName);
     card->SetActive(false);
     return true;
   }
-  if (m == "Despues") return card->SetActive(false), true;
+  if (pf::Is(m, "Despues")) return card->SetActive(false), true;
   return false;
 }
 
 bool TabChip::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "NoTomo") return tab->SendMessage(m, index), true;
+  if (pf::Is(m, "NoTomo")) return tab->SendMessage(m, index), true;
   return false;
 }
 
-Tab& BuildTab(pf::Scene& s, Object* parent, const Rect& strip, const Rect& card) {
+void Tab::LayOutChips(const Rect& r, int n, int columns, float tall) {
+  if (n <= 0) return;
+  Place(*strip, r);
+  const float w = (r.width - 4.0f * (columns - 1)) / columns;
+  for (int i = 0; i < n; ++i) {
+    const int inRow = std::min(columns, n - i / columns * columns);
+    const float left = (r.width - inRow * w - (inRow - 1) * 4.0f) / 2;
+    Place(*chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), (tall + 4) * (i / columns), w, tall});
+  }
+}
+
+Tab& BuildTab(pf::Scene& s, Object* parent, const Rect& strip, const Rect& card, bool rows, PlaceFn place) {
   Object& root = s.Create("Noche", parent);
   Place(root, {0, 0, parent ? parent->width() : pf::kScreenW, parent ? parent->height() : pf::kScreenH});
   Tab& tab = root.Add<Tab>();
   tab.strip = &Panel(s, "NocheAnotado", &root, strip, "night-strip");
+  place(*tab.strip, strip);
   tab.strip->SetLabel("Anotado para La noche");
   const float w = (strip.width - 12) / 4;
   for (int i = 0; i < kMaxPlayers; ++i) {
-    const Rect r{(w + 4) * static_cast<float>(i % 4), 48.0f * static_cast<float>(i / 4), w, 44};
+    const Rect r = rows ? Rect{(w + 4) * static_cast<float>(i % 4), 48.0f * static_cast<float>(i / 4), w, 44}
+                        : Rect{0, 0, strip.width, strip.height};
     Object& b = Button(s, "NoTomo", tab.strip, r, "", nullptr, "NoTomo", "btn night-chip");
+    place(b, r);
     b.SetOnClick(&b, "NoTomo");
-    b.SetFontSize(36);
+    b.SetFontSize(rows ? 46 : 48);
     auto& chip = b.Add<TabChip>();
     chip.index = i;
     chip.tab = &root;
@@ -93,10 +107,14 @@ Tab& BuildTab(pf::Scene& s, Object* parent, const Rect& strip, const Rect& card)
   tab.strip->SetActive(false);
 
   tab.card = &Panel(s, "Agua", &root, card, "night-water");
-  tab.cardText = &Label(s, "AguaTexto", tab.card, {8, 6, card.width - 16, 40}, "", 50, "night-water-text fit");
-  const float bw = (card.width - 24) / 2;
-  Button(s, "TomeAgua", tab.card, {8, card.height - 54, bw, 48}, "Tomé agua", &root, "TomeAgua", "btn primary");
-  Button(s, "Despues", tab.card, {16 + bw, card.height - 54, bw, 48}, "Después", &root, "Despues", "btn ghost");
+  place(*tab.card, card);
+  const Rect text{8, 4, card.width - 16, card.height - (rows ? 68 : 70)};
+  tab.cardText = &Label(s, "AguaTexto", tab.card, text, "", 50, "night-water-text fit");
+  place(*tab.cardText, text);
+  const float bw = (card.width - 24) / 2, top = card.height - 62;
+  const Rect yes{8, top, bw, 56}, later{16 + bw, top, bw, 56};
+  place(Button(s, "TomeAgua", tab.card, yes, "Tomé agua", &root, "TomeAgua", "btn primary"), yes);
+  place(Button(s, "Despues", tab.card, later, "Después", &root, "Despues", "btn ghost"), later);
   tab.card->SetActive(false);
   return tab;
 }

@@ -32,6 +32,9 @@ class Tab : public pf::Component {
   // Hides the chips and the card (a new round starts).
   void Hide();
   bool Receive(std::string_view m, const pf::Arg& arg) override;
+  // The strip at `r` and its first `n` chips in rows of `columns`, each row
+  // centred, `tall` px each with 4 px between (nothing with no chips).
+  void LayOutChips(const pf::ui::Rect& r, int n, int columns, float tall);
 
   const std::vector<Drink>& counted() const { return counted_; }
 
@@ -50,9 +53,15 @@ class TabChip : public pf::Component {
   bool Receive(std::string_view m, const pf::Arg& arg) override;
 };
 
-// Builds the tab under `parent`: the chips in `strip` (rows of four, up to
-// three rows of 44 px with 4 px between), the water card in `card`. Both
-// start hidden.
-Tab& BuildTab(pf::Scene& s, pf::Object* parent, const pf::ui::Rect& strip, const pf::ui::Rect& card);
+// Builds the tab under `parent`: the chips in `strip`, the water card in
+// `card` with its text over two buttons of 56 px. Both start hidden. Each
+// chip takes the whole strip (a result that makes one player drink), or, with
+// `rows`, they start in rows of four for LayOutChips to place, a chip of
+// three lines (a long name wraps). `place` puts each part at its rectangle
+// in design px from its parent's top left (a screen whose units are not px
+// passes its own).
+using PlaceFn = void (*)(pf::Object&, const pf::ui::Rect&);
+Tab& BuildTab(pf::Scene& s, pf::Object* parent, const pf::ui::Rect& strip, const pf::ui::Rect& card,
+              bool rows = false, PlaceFn place = pf::ui::Place);
 
 }  // namespace group

@@ -206,7 +206,7 @@ void PapaController::ClearAnswer() {
 }
 
 bool NameButton::Receive(std::string_view m, const pf::Arg&) {
-  if (m != "Elegir" || !controller) return false;
+  if (!pf::Is(m, "Elegir") || !controller) return false;
   controller->SendMessage("BlewUpOn", index);
   return true;
 }
@@ -259,13 +259,13 @@ void PapaController::BackButton() {
 }
 
 bool PapaController::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "BigButton") return BigButton(), true;
-  if (m == "Button2") return Button2(), true;
-  if (m == "ExplodeButton") return ExplodeButton(), true;
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "FinishedGif") return FinishedGif(), true;
-  if (m == "Saltar") return BlewUpOn(-1), true;
-  if (const int* i = std::get_if<int>(&arg); m == "BlewUpOn" && i) return BlewUpOn(*i), true;
+  if (pf::Is(m, "BigButton")) return BigButton(), true;
+  if (pf::Is(m, "Button2")) return Button2(), true;
+  if (pf::Is(m, "ExplodeButton")) return ExplodeButton(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  if (pf::Is(m, "FinishedGif")) return FinishedGif(), true;
+  if (pf::Is(m, "Saltar")) return BlewUpOn(-1), true;
+  if (const int* i = std::get_if<int>(&arg); pf::Is(m, "BlewUpOn") && i) return BlewUpOn(*i), true;
   return false;
 }
 
@@ -286,10 +286,10 @@ void PapaAnimatorController::Update() {
 }
 
 bool* PapaAnimatorController::BoolField(std::string_view name) {
-  if (name == "zoomFinished") return &zoomFinished;
-  if (name == "dinamitaFinished") return &dinamitaFinished;
-  if (name == "endGame") return &endGame;
-  if (name == "armsFalled") return &armsFalled;
+  if (pf::Is(name, "zoomFinished")) return &zoomFinished;
+  if (pf::Is(name, "dinamitaFinished")) return &dinamitaFinished;
+  if (pf::Is(name, "endGame")) return &endGame;
+  if (pf::Is(name, "armsFalled")) return &armsFalled;
   return nullptr;
 }
 

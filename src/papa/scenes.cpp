@@ -131,23 +131,6 @@ void PlaceQuestion(Object& card, float namesH) {
   if (Object* names = card.Find("Nombres")) PlaceWorld(*names, {6, kNamesTop, kNamesW, namesH});
 }
 
-// La noche's tab in "FinalImage": built in design px, then placed in this
-// camera's units; one chip the strip's width, the card's buttons full height.
-group::Tab& NightTab(pf::Scene& s, Object& final) {
-  group::Tab& tab = group::BuildTab(s, &final, kChip, kWater);
-  PlaceWorld(*tab.strip, kChip);
-  for (const group::Tab::Chip& c : tab.chips) {
-    PlaceWorld(*c.button, {0, 0, kChip.width, kChip.height});
-    c.button->SetFontSize(48);
-  }
-  PlaceWorld(*tab.card, kWater);
-  const float w = (kWater.width - 24) / 2;
-  PlaceWorld(*tab.cardText, {8, 4, kWater.width - 16, kWater.height - 70});
-  PlaceWorld(*tab.card->Find("TomeAgua"), {8, kWater.height - 62, w, 56});
-  PlaceWorld(*tab.card->Find("Despues"), {16 + w, kWater.height - 62, w, 56});
-  return tab;
-}
-
 // ---- The fuse -----------------------------------------------------------------
 
 struct Segment {
@@ -468,7 +451,9 @@ void Build(pf::Scene& s) {
 
   // After the clip: what is left of the bomb, and the replay button.
   Object& final = Make(s, "FinalImage", nullptr, {0, 168, 360, 400}, pf::Kind::Panel);
-  game.tab = &NightTab(s, final);  // first: its layer lies under the rest of the result
+  // La noche's tab, built in design px and placed in this camera's units; first: its layer lies under the rest of
+  // the result.
+  game.tab = &group::BuildTab(s, &final, kChip, kWater, false, PlaceWorld);
   Object& ash = Make(s, "Restos", &final, kRestos, pf::Kind::Sprite);
   ash.SetSprite("papa:finalImage");
   game.Restos = &ash;

@@ -16,16 +16,24 @@ constexpr HouseAds::Promo kPromos[] = {
 
 std::span<const HouseAds::Promo> HouseAds::Promos() { return kPromos; }
 
-void HouseAds::Initialize(const std::string&) { log.push_back("init"); }
+void HouseAds::Note(const char* call) {
+#ifndef __EMSCRIPTEN__
+  log.push_back(call);  // read by the tests only: the page keeps no list
+#else
+  (void)call;
+#endif
+}
+
+void HouseAds::Initialize(const std::string&) { Note("init"); }
 
 AdSdk::Handle HouseAds::CreateBanner(const std::string&, int, int, bool) {
-  log.push_back("banner.create");
+  Note("banner.create");
   ads_.push_back({next_, true, State::Created, 0, -1});
   return next_++;
 }
 
 AdSdk::Handle HouseAds::CreateInterstitial(const std::string&) {
-  log.push_back("interstitial.create");
+  Note("interstitial.create");
   ads_.push_back({next_, false, State::Created, 0, -1});
   return next_++;
 }
@@ -43,29 +51,29 @@ void HouseAds::startLoad(Handle h) {
 }
 
 void HouseAds::LoadBanner(Handle h, const AdRequest&) {
-  log.push_back("banner.load");
+  Note("banner.load");
   startLoad(h);
 }
 
 void HouseAds::LoadInterstitial(Handle h, const AdRequest&) {
-  log.push_back("interstitial.load");
+  Note("interstitial.load");
   startLoad(h);
 }
 
 void HouseAds::DestroyBanner(Handle h) {
-  log.push_back("banner.destroy");
+  Note("banner.destroy");
   if (Ad* a = find(h)) a->state = State::Destroyed;
   std::erase_if(ads_, [](const Ad& a) { return a.state == State::Destroyed; });
 }
 
 void HouseAds::ShowInterstitial(Handle h) {
-  log.push_back("interstitial.show");
+  Note("interstitial.show");
   Ad* a = find(h);
   if (a && a->state == State::Loaded && shownPromo_ < 0) shownPromo_ = a->promo;
 }
 
 void HouseAds::DestroyInterstitial(Handle h) {
-  log.push_back("interstitial.destroy");
+  Note("interstitial.destroy");
   if (Ad* a = find(h)) a->state = State::Destroyed;  // an advert on display stays up
   std::erase_if(ads_, [](const Ad& a) { return a.state == State::Destroyed; });
 }

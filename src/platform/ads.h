@@ -67,7 +67,8 @@ class HouseAds : public AdSdk {
   int bannerShown() const;
   int interstitialShown() const { return shownPromo_; }
   void CloseInterstitial() { shownPromo_ = -1; }
-  // Every call, in order ("init", "banner.create", "banner.load", ...), for tests.
+  // Every call, in order ("init", "banner.create", "banner.load", ...), for
+  // tests: kept by the native builds only.
   std::vector<std::string> log;
   int liveBanners() const;
 
@@ -82,6 +83,7 @@ class HouseAds : public AdSdk {
   };
   Ad* find(Handle h);
   void startLoad(Handle h);
+  void Note(const char* call);
   std::vector<Ad> ads_;
   Handle next_ = 1;
   int shownPromo_ = -1;

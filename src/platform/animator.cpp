@@ -110,28 +110,28 @@ void Animator::Play(std::string_view state) {
   Fail("animator on '" + gameObject().name() + "' has no state '" + std::string(state) + "'");
 }
 
+Animator::Param* Animator::Known(const std::vector<Param>& list, const char* kind, std::string_view name) {
+  Param* p = Lookup(list, name);
+  if (!p) Fail(std::string("animator has no ") + kind + " parameter '" + std::string(name) + "'");
+  return p;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-  Param* p = Lookup(floats_, name);
-  if (!p) return Fail("animator has no float parameter '" + std::string(name) + "'");
-  p->value = value;
+  if (Param* p = Known(floats_, "float", name)) p->value = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const Param* p = Lookup(floats_, name);
-  if (!p) return Fail("animator has no float parameter '" + std::string(name) + "'"), 0.f;
-  return p->value;
+  const Param* p = Known(floats_, "float", name);
+  return p ? p->value : 0.f;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  Param* p = Lookup(bools_, name);
-  if (!p) return Fail("animator has no bool parameter '" + std::string(name) + "'");
-  p->value = value ? 1.f : 0.f;
+  if (Param* p = Known(bools_, "bool", name)) p->value = value ? 1.f : 0.f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  const Param* p = Lookup(bools_, name);
-  if (!p) return Fail("animator has no bool parameter '" + std::string(name) + "'"), false;
-  return p->value != 0;
+  const Param* p = Known(bools_, "bool", name);
+  return p && p->value != 0;
 }
 
 const std::string& Animator::stateName() const {

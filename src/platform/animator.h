@@ -123,6 +123,8 @@ class Animator : public Component {
     float value, initial;
   };
   static Param* Lookup(const std::vector<Param>& list, std::string_view name);
+  // The same, where a missing one is a scene data mistake (`kind` names the list).
+  static Param* Known(const std::vector<Param>& list, const char* kind, std::string_view name);
   static void Declare(std::vector<Param>& list, std::string name, float initial);
   std::vector<Param> floats_, bools_;
   int current_ = 0;

@@ -151,8 +151,7 @@ void App::Quit() {
   device_.Quit();
 }
 
-template <class F>
-void App::EachActiveComponent(F&& f) {
+void App::EachActiveComponent(void (Component::*step)()) {
   // Objects created during the pass wait for the next one.
   Scene& s = *scene_;
   size_t n = s.objects_.size();
@@ -161,7 +160,7 @@ void App::EachActiveComponent(F&& f) {
     if (!o.activeInHierarchy()) continue;
     for (size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.enabled && c.started_) f(c);
+      if (c.enabled && c.started_) (c.*step)();
       if (&s != scene_.get()) return;
     }
   }
@@ -188,7 +187,7 @@ void App::PhysicsStep() {
       o->prevPos = o->pos_;
       o->prevRot = o->rot_;
     }
-  EachActiveComponent([](Component& c) { c.FixedUpdate(); });
+  EachActiveComponent(&Component::FixedUpdate);
   Contacts();
   ++physicsSteps_;
 }
@@ -246,8 +245,8 @@ void App::GameFrame(double seconds) {
   }
   if (accumulator_ < 0) accumulator_ = 0;
 
-  EachActiveComponent([](Component& c) { c.Update(); });
-  EachActiveComponent([](Component& c) { c.LateUpdate(); });
+  EachActiveComponent(&Component::Update);
+  EachActiveComponent(&Component::LateUpdate);
   ads_.Tick(seconds);
   input_.EndFrame();
 }

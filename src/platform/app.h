@@ -142,8 +142,7 @@ class App {
   void RunStarts();
   void PhysicsStep();
   void Contacts();
-  template <class F>
-  void EachActiveComponent(F&& f);
+  void EachActiveComponent(void (Component::*step)());
 
   const SceneTable& table_;
   Device& device_;

@@ -16,15 +16,17 @@ void Input::KeyDown(int code) {
 
 void Input::KeyUp(int code) { std::erase(held_, code); }
 
-void Input::TouchDown(int id, float x, float y) { events_.push_back({Event::Down, id, x, y}); }
-void Input::TouchMove(int id, float x, float y) { events_.push_back({Event::Move, id, x, y}); }
-void Input::TouchUp(int id, float x, float y) { events_.push_back({Event::Up, id, x, y}); }
-void Input::TouchCancel(int id) { events_.push_back({Event::Cancel, id, 0, 0}); }
+void Input::Queue(std::vector<Event>& list, const Event& e) { list.push_back(e); }
+
+void Input::TouchDown(int id, float x, float y) { Queue(events_, {Event::Down, id, x, y}); }
+void Input::TouchMove(int id, float x, float y) { Queue(events_, {Event::Move, id, x, y}); }
+void Input::TouchUp(int id, float x, float y) { Queue(events_, {Event::Up, id, x, y}); }
+void Input::TouchCancel(int id) { Queue(events_, {Event::Cancel, id, 0, 0}); }
 
 void Input::Clear() {
   held_.clear();
   for (auto& t : touches_)
-    if (t.phase != TouchPhase::Ended) events_.push_back({Event::Cancel, t.fingerId, 0, 0});
+    if (t.phase != TouchPhase::Ended) Queue(events_, {Event::Cancel, t.fingerId, 0, 0});
 }
 
 void Input::CoveredFrame() {
@@ -32,7 +34,7 @@ void Input::CoveredFrame() {
     covered_ = true;
     held_.clear();
     for (auto& t : touches_)
-      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) uncover_.push_back({Event::Cancel, t.fingerId, 0, 0});
+      if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) Queue(uncover_, {Event::Cancel, t.fingerId, 0, 0});
   }
   pressed_.swap(pendingPress_);
   pendingPress_.clear();
@@ -44,7 +46,7 @@ void Input::BeginFrame() {
   pendingPress_.clear();
   if (covered_) {
     covered_ = false;
-    for (const Event& e : events_) uncover_.push_back(e);  // the cancels first, then what came since
+    for (const Event& e : events_) Queue(uncover_, e);  // the cancels first, then what came since
     events_.swap(uncover_);
     uncover_.clear();
   }
@@ -64,7 +66,7 @@ void Input::BeginFrame() {
     bool beganNow = it != touches_.end() && it->phase == TouchPhase::Began;
     bool deferred = std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.id == e.id; });
     if (deferred) {
-      later.push_back(e);
+      Queue(later, e);
       continue;
     }
     switch (e.type) {
@@ -82,7 +84,7 @@ void Input::BeginFrame() {
       case Event::Cancel:
         if (it == touches_.end() || it->phase == TouchPhase::Canceled) break;
         if (beganNow) {
-          later.push_back(e);
+          Queue(later, e);
         } else {
           if (e.type == Event::Up) {
             it->x = e.x;

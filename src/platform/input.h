@@ -71,6 +71,7 @@ class Input {
   static bool Has(const std::vector<int>& keys, int code);
   std::vector<Event> events_;
   std::vector<Event> uncover_;  // what the game is told when the cover goes
+  static void Queue(std::vector<Event>& list, const Event& e);  // every event goes in here
   bool covered_ = false;
   std::vector<Touch> touches_;
   Vec3 accel_{0, 0, -1};

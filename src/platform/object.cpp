@@ -37,6 +37,8 @@ Object::Object(Scene& scene, std::string name, int id) : scene_(scene), name_(st
 
 App& Object::app() const { return scene_.app(); }
 
+bool Is(const std::string_view& m, const char* name) { return m == name; }
+
 Object* Object::Find(std::string_view childName) const {
   for (Object* c : children_)
     if (c->name_ == childName) return c;

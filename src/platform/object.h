@@ -14,6 +14,10 @@ class App;
 class Object;
 class Scene;
 
+// Whether `m` is the message `name`: one call, where `m == "Name"` makes a
+// view of the name at each place it is asked.
+bool Is(const std::string_view& m, const char* name);
+
 // Base of every behaviour. The engine calls the steps; a component answers
 // named messages and button operations through Receive.
 class Component {

@@ -12,6 +12,20 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 }  // namespace
 
+namespace {
+void AppendDigits(std::string& out, uint64_t whole) {
+  char buf[24];
+  int n = 0;
+  for (; n == 0 || whole; whole /= 10) buf[n++] = static_cast<char>('0' + whole % 10);
+  while (n) out += buf[--n];
+}
+}  // namespace
+
+void AppendInteger(std::string& out, long long v) {
+  if (v < 0) out += '-';
+  AppendDigits(out, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+}
+
 // A number as JSON, never in exponent form: six significant digits (as
 // "%.6g") from 1 up, six decimals below, no trailing zeros, never "-0".
 void AppendJsonNumber(std::string& out, double v) {
@@ -26,10 +40,7 @@ void AppendJsonNumber(std::string& out, double v) {
   for (int i = 0; i < decimals; ++i) unit *= 10;
   const uint64_t q = static_cast<uint64_t>(std::llround(a * static_cast<double>(unit)));
   if (v < 0 && q != 0) out += '-';
-  char buf[24];
-  int n = 0;
-  for (uint64_t whole = q / unit; n == 0 || whole; whole /= 10) buf[n++] = static_cast<char>('0' + whole % 10);
-  while (n) out += buf[--n];
+  AppendDigits(out, q / unit);
   uint64_t frac = q % unit;
   if (!frac) return;
   while (frac % 10 == 0) frac /= 10, unit /= 10;

@@ -20,5 +20,7 @@ struct HostEvent {
 std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& events);
 void AppendJsonString(std::string& out, const std::string& s);
 void AppendJsonNumber(std::string& out, double v);
+// A whole number in decimal, as std::to_string writes it.
+void AppendInteger(std::string& out, long long v);
 
 }  // namespace pf

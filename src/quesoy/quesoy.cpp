@@ -232,17 +232,17 @@ void QSIntro::Choose(bool QSShared::*flag) {
 }
 
 bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "ComenzarButton") return ComenzarButton(), true;
-  if (m == "GrabarRonda") return GrabarRonda(), true;
-  if (m == "AnimalesSelected") return AnimalesSelected(), true;
-  if (m == "ComidasSelected") return ComidasSelected(), true;
-  if (m == "LugaresSelected") return LugaresSelected(), true;
-  if (m == "PeliculasSelected") return PeliculasSelected(), true;
-  if (m == "ZarpadosSelected") return ZarpadosSelected(), true;
-  if (m == "ObjetosSelected") return ObjetosSelected(), true;
-  if (m == "MarcasSelected") return MarcasSelected(), true;
-  if (m == "PersonajesSelected") return PersonajesSelected(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  if (pf::Is(m, "ComenzarButton")) return ComenzarButton(), true;
+  if (pf::Is(m, "GrabarRonda")) return GrabarRonda(), true;
+  if (pf::Is(m, "AnimalesSelected")) return AnimalesSelected(), true;
+  if (pf::Is(m, "ComidasSelected")) return ComidasSelected(), true;
+  if (pf::Is(m, "LugaresSelected")) return LugaresSelected(), true;
+  if (pf::Is(m, "PeliculasSelected")) return PeliculasSelected(), true;
+  if (pf::Is(m, "ZarpadosSelected")) return ZarpadosSelected(), true;
+  if (pf::Is(m, "ObjetosSelected")) return ObjetosSelected(), true;
+  if (pf::Is(m, "MarcasSelected")) return MarcasSelected(), true;
+  if (pf::Is(m, "PersonajesSelected")) return PersonajesSelected(), true;
   return false;
 }
 
@@ -383,8 +383,8 @@ void QSController::WordShown() {
 }
 
 bool QSController::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "NextTurn") return NextTurn(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "NextTurn")) return NextTurn(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -695,8 +695,8 @@ void QSTurns::OtraVuelta() {
 void QSTurns::Terminar() { gameObject().Get<QSController>()->BackButton(); }
 
 bool QSTurns::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "OtraVuelta") return OtraVuelta(), true;
-  if (m == "Terminar") return Terminar(), true;
+  if (pf::Is(m, "OtraVuelta")) return OtraVuelta(), true;
+  if (pf::Is(m, "Terminar")) return Terminar(), true;
   return false;
 }
 
@@ -772,7 +772,7 @@ void ReplayRecorder::NextTurn() {
 }
 
 bool ReplayRecorder::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "VerRepeticion") return VerRepeticion(), true;
+  if (pf::Is(m, "VerRepeticion")) return VerRepeticion(), true;
   return false;
 }
 
@@ -801,8 +801,8 @@ void SensorHint::Refresh() {
 }
 
 bool SensorHint::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "ActivarSensores") return ActivarSensores(), true;
-  if (m == "EmpezarSinSensor") return EmpezarSinSensor(), true;
+  if (pf::Is(m, "ActivarSensores")) return ActivarSensores(), true;
+  if (pf::Is(m, "EmpezarSinSensor")) return EmpezarSinSensor(), true;
   return false;
 }
 

@@ -31,21 +31,6 @@ SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, c
   return hint;
 }
 
-// La noche's tab under `parent`, for a result that makes one player drink:
-// one chip the strip's width, and the water card's buttons full height.
-group::Tab& NightTab(pf::Scene& s, Object& parent, const Rect& strip, const Rect& card) {
-  group::Tab& tab = group::BuildTab(s, &parent, strip, card);
-  for (const group::Tab::Chip& c : tab.chips) {
-    Place(*c.button, {0, 0, strip.width, strip.height});
-    c.button->SetFontSize(48);
-  }
-  const float w = (card.width - 24) / 2;
-  Place(*tab.cardText, {8, 4, card.width - 16, card.height - 70});
-  Place(*tab.card->Find("TomeAgua"), {8, card.height - 62, w, 56});
-  Place(*tab.card->Find("Despues"), {16 + w, card.height - 62, w, 56});
-  return tab;
-}
-
 void BuildIntro(pf::Scene& s) {
   Object& root = Screen(s, "QSIntro");
   auto& intro = root.Add<QSIntro>();
@@ -197,7 +182,7 @@ void BuildGame(pf::Scene& s) {
   // La noche, with the players' list: the chip of the player's sips and the
   // water card, at the list's top while they show (RoundSummary moves them).
   // Made first, so that its layer lies under everything else of the end.
-  turns.tab = summary.tab = &NightTab(s, content, {24, 198, 312, 56}, {24, 258, 312, 116});
+  turns.tab = summary.tab = &group::BuildTab(s, &content, {24, 198, 312, 56}, {24, 258, 312, 116});
   auto spot = [&](Object& o, Rect sideways) -> Object& {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;

@@ -273,7 +273,7 @@ int SipsFor(std::string_view t, bool* everyone) {
 }
 
 bool Prendas::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m != "RandomItem") return false;
+  if (!pf::Is(m, "RandomItem")) return false;
   if (auto* position = std::get_if<int>(&arg)) RandomItem(*position);
   return true;
 }

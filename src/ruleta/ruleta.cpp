@@ -23,8 +23,8 @@ void ButtomComenzar::Update() {
 }
 
 bool ButtomComenzar::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "ComenzarButton") return ComenzarButton(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "ComenzarButton")) return ComenzarButton(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -93,8 +93,8 @@ void Spinner::BackButton() {
 }
 
 bool Spinner::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Spin") return Spin(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "Spin")) return Spin(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -183,15 +183,7 @@ void Turn::LayOut() {
   if (!tab) return;
   Place(tab->gameObject(), {0, 0, card->width(), card->height()});
   Place(*tab->card, {16, 29, 280, 112});
-  if (!rows) return;
-  // The chips in rows, each row centred.
-  Place(*tab->strip, {14, strip, 284, step * rows - 4});
-  const float w = (284 - 4.0f * (columns - 1)) / columns;
-  for (int i = 0; i < chips; ++i) {
-    const int inRow = std::min(columns, chips - i / columns * columns);
-    const float left = (284 - inRow * w - (inRow - 1) * 4.0f) / 2;
-    Place(*tab->chips[static_cast<size_t>(i)].button, {left + (i % columns) * (w + 4), step * (i / columns), w, tall});
-  }
+  tab->LayOutChips({14, strip, 284, step * rows - 4}, chips, columns, tall);  // each row centred
 }
 
 void Turn::Update() {
@@ -232,17 +224,17 @@ void Turn::Next() {
 }
 
 bool Turn::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "TurnResult") return Result(), true;
-  if (m == "TurnNext") return Next(), true;
+  if (pf::Is(m, "TurnResult")) return Result(), true;
+  if (pf::Is(m, "TurnNext")) return Next(), true;
   return false;
 }
 
 bool EndCanvas::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "WritePrenda") {
+  if (pf::Is(m, "WritePrenda")) {
     if (auto* name = std::get_if<std::string>(&arg)) WritePrenda(*name);
     return true;
   }
-  if (m == "BContinuar") return BContinuar(), true;
+  if (pf::Is(m, "BContinuar")) return BContinuar(), true;
   return false;
 }
 

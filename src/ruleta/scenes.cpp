@@ -144,12 +144,7 @@ void BuildGame(pf::Scene& s) {
   turn.button = &Button(s, "BContinuar", &card, {36, 346, 240, 56}, "Continuar", &panel, "BContinuar", "btn primary");
   // La noche, with the list (Turn lays it out): chips of three lines (a
   // long name wraps) and the water card's buttons as tall as the card's.
-  group::Tab& tab = group::BuildTab(s, &card, {14, 296, 284, 56}, {16, 29, 280, 112});
-  for (group::Tab::Chip& c : tab.chips) c.button->SetFontSize(46);
-  const float bw = (280 - 24) / 2.0f;
-  Place(*tab.cardText, {8, 4, 264, 44});
-  Place(*tab.card->Find("TomeAgua"), {8, 50, bw, 56});
-  Place(*tab.card->Find("Despues"), {16 + bw, 50, bw, 56});
+  group::Tab& tab = group::BuildTab(s, &card, {14, 296, 284, 56}, {16, 29, 280, 112}, /*rows=*/true);
   turn.tab = &tab;
   end.turn = &root;
   end._spinner = &spinner;

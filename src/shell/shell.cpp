@@ -111,19 +111,19 @@ void SelectGame::RateUsLater() {
 }
 
 bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "StartYoNunca") return StartYoNunca(), true;
-  if (m == "StartPapaBum") return StartPapaBum(), true;
-  if (m == "StartConcentrados") return StartConcentrados(), true;
-  if (m == "StartRuleta") return StartRuleta(), true;
-  if (m == "StartQueSoy") return StartQueSoy(), true;
-  if (m == "Jugadores") return Jugadores(), true;
-  if (m == "Noche") return StartGame("La noche"), true;
-  if (m == "CambiarNivel") return CambiarNivel(), true;
-  if (m == "AceptarEdad") return AceptarEdad(), true;
-  if (m == "Instagram") return Instagram(), true;
-  if (m == "RateUs") return RateUs(), true;
-  if (m == "RateUsLater") return RateUsLater(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "StartYoNunca")) return StartYoNunca(), true;
+  if (pf::Is(m, "StartPapaBum")) return StartPapaBum(), true;
+  if (pf::Is(m, "StartConcentrados")) return StartConcentrados(), true;
+  if (pf::Is(m, "StartRuleta")) return StartRuleta(), true;
+  if (pf::Is(m, "StartQueSoy")) return StartQueSoy(), true;
+  if (pf::Is(m, "Jugadores")) return Jugadores(), true;
+  if (pf::Is(m, "Noche")) return StartGame("La noche"), true;
+  if (pf::Is(m, "CambiarNivel")) return CambiarNivel(), true;
+  if (pf::Is(m, "AceptarEdad")) return AceptarEdad(), true;
+  if (pf::Is(m, "Instagram")) return Instagram(), true;
+  if (pf::Is(m, "RateUs")) return RateUs(), true;
+  if (pf::Is(m, "RateUsLater")) return RateUsLater(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -140,7 +140,7 @@ void SoundSwitch::Show() {
 }
 
 bool SoundSwitch::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "Toggle") return Toggle(), true;
+  if (pf::Is(m, "Toggle")) return Toggle(), true;
   return false;
 }
 

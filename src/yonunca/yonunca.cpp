@@ -47,13 +47,13 @@ void YNSelectOption::ComenzarSelected() {
 }
 
 bool YNSelectOption::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "BarderosSelected") return BarderosSelected(), true;
-  if (m == "SexualesSelected") return SexualesSelected(), true;
-  if (m == "AlcoholicosSelected") return AlcoholicosSelected(), true;
-  if (m == "TranquilosSelected") return TranquilosSelected(), true;
-  if (m == "ComenzarSelected") return ComenzarSelected(), true;
-  if (m == "CreateYN") return CreateYN(), true;
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "BarderosSelected")) return BarderosSelected(), true;
+  if (pf::Is(m, "SexualesSelected")) return SexualesSelected(), true;
+  if (pf::Is(m, "AlcoholicosSelected")) return AlcoholicosSelected(), true;
+  if (pf::Is(m, "TranquilosSelected")) return TranquilosSelected(), true;
+  if (pf::Is(m, "ComenzarSelected")) return ComenzarSelected(), true;
+  if (pf::Is(m, "CreateYN")) return CreateYN(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -127,9 +127,9 @@ void YNController::Update() {
 }
 
 bool YNController::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "NextButton") return NextButton(), true;
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "CreateYN") return CreateYN(), true;
+  if (pf::Is(m, "NextButton")) return NextButton(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  if (pf::Is(m, "CreateYN")) return CreateYN(), true;
   return false;
 }
 
@@ -207,11 +207,11 @@ void CreateYN::BShowList() {
 }
 
 bool CreateYN::Receive(std::string_view m, const pf::Arg& arg) {
-  if (m == "BAdd") return BAdd(), true;
-  if (m == "BDelete") return BDelete(), true;
-  if (m == "BShowList") return BShowList(), true;
-  if (m == "BackButton") return BackButton(), true;
-  if (m == "OnTyped") {
+  if (pf::Is(m, "BAdd")) return BAdd(), true;
+  if (pf::Is(m, "BDelete")) return BDelete(), true;
+  if (pf::Is(m, "BShowList")) return BShowList(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  if (pf::Is(m, "OnTyped")) {
     if (auto* s = std::get_if<std::string>(&arg)) OnTyped(*s);
     return true;
   }
@@ -236,7 +236,7 @@ void ScrollScript::GenerateItem(int itemNumber, const std::string& statement) {
 }
 
 bool ScrollScript::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "BackButton") return BackButton(), true;
+  if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
 
@@ -260,7 +260,7 @@ void DeleteButton::DeleteItem() {
 }
 
 bool DeleteButton::Receive(std::string_view m, const pf::Arg&) {
-  if (m == "DeleteItem") return DeleteItem(), true;
+  if (pf::Is(m, "DeleteItem")) return DeleteItem(), true;
   return false;
 }
 
