@@ -1,13 +1,15 @@
-// Browser side of `make bench`, screens opening: with the CPU slowed 4×, the
-// longest task and the longest gap between frames while each screen opens
-// (from the tap that asks for it, or for the menu from the frame before it
-// starts opening after the splash, to half a second after), median of 5 runs.
-// Prints one JSON object: { screen: { longestTaskMs, longestGapMs } }.
-// Usage: node tools/bench-open.mjs BASE_URL [runs]
+// Browser side of `make bench`, screens opening: with the CPU slowed 4× and
+// 6×, the longest task and the longest gap between frames while each screen
+// opens (from the tap that asks for it, or for the menu from the frame before
+// it starts opening after the splash, to half a second after), median of 5 runs.
+// Prints one JSON object: { screen: { longestTaskMs, longestGapMs } }, the 6×
+// screens named with ", 6x" after them.
+// Usage: node tools/bench-open.mjs BASE_URL [runs] [rates, e.g. 4,6]
 import { chromium } from 'playwright-core';
 
 const base = process.argv[2] || 'http://127.0.0.1:8080/';
 const runs = +(process.argv[3] || 5);
+const rates = (process.argv[4] || '4,6').split(',').map(Number);
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium' });
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -53,8 +55,8 @@ const seen = {};
 const GROUP = '1\n0\tSofi\n1\tJuan\n2\tLu\n3\tMariano Andrés\n4\tWWWWWWWWWWWWWWWW\n';
 const NIGHT = `1\n${Math.floor(Date.now() / 1000) - 5400}\n0\t14\t1\t3\t0\t2,5,7,0\tSofi\n1\t9\t0\t9\t0\t0,5,0,4\tJuan\n` +
   '2\t3\t0\t3\t0\t1,0,2,0\tLu\n4\t20\t2\t0\t0\t5,5,5,5\tWWWWWWWWWWWWWWWW\n';
-for (let run = 0; run < runs * 2; run++) {
-  const group = run % 2 === 1, suffix = group ? ' · grupo' : '';
+for (const rate of rates) for (let run = 0; run < runs * 2; run++) {
+  const group = run % 2 === 1, suffix = group ? ' · grupo' : '', tail = rate === 4 ? '' : `, ${rate}x`;
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   if (group) await context.addInitScript(([g, n]) => { localStorage.setItem('Jugadores', g); localStorage.setItem('Noche', n); }, [GROUP, NIGHT]);
@@ -62,7 +64,7 @@ for (let run = 0; run < runs * 2; run++) {
   const cdp = await context.newCDPSession(page);
   await page.goto(base + '?nosw&adfail=1');
   await page.waitForFunction(() => window.__qp);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await watch(page);
   for (const [k, [screen, ...named]] of path.entries()) {
     if (!group && (screen === 'La noche' || path[k - 1]?.[0] === 'La noche')) continue;
@@ -81,7 +83,7 @@ for (let run = 0; run < runs * 2; run++) {
     await sleep(500);
     const r = await take(page, !tap);
     const key = screen + suffix, round = Math.floor(run / 2) + 1;
-    (seen[key + (seen[key]?.length >= round ? ' (again)' : '')] ||= []).push(r);
+    (seen[key + (seen[key + tail]?.length >= round ? ' (again)' : '') + tail] ||= []).push(r);
   }
   await context.close();
 }

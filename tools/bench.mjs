@@ -1,14 +1,22 @@
 // Browser side of `make bench`: first paint, wasm memory and, with the CPU
-// slowed down 4×, how the frames of each game hold up while it is played.
-// Also the page's memory through one 60 s round of Que soy, recorded by the
-// (fake) front camera and not.
-// Prints one JSON object. Usage: node tools/bench.mjs BASE_URL [seconds per game] [game]
+// slowed down 6× and 4×, what the screen shows while each game is played:
+// the display slots missed, as a plain animation-frame observer that the bench
+// adds to the page sees them, beside a blank page (nothing but that observer's
+// loop) measured in the same run. Each game and the blank page take turns,
+// three runs each (interleaved, so that the machine's load falls on all
+// alike), 30 s a run; the medians are reported. Taps are a finger's: touch
+// events at the centre of a button found beforehand. Also the page's memory
+// through one 60 s round of Que soy, recorded by the (fake) front camera and not.
+// Prints one JSON object. Usage: node tools/bench.mjs BASE_URL [seconds per run] [a game with the blank
+// page, 'games' for the five and the blank page alone, or 'memory'] [runs] [rates, e.g. 6,4]
 import { chromium } from 'playwright-core';
 import { readFileSync } from 'node:fs';
 
 const base = process.argv[2] || 'http://127.0.0.1:8080/';
 const seconds = +(process.argv[3] || 30);
-const only = process.argv[4];
+const only = process.argv[4] || undefined;
+const runs = +(process.argv[5] || 3);
+const rates = (process.argv[6] || '6,4').split(',').map(Number);
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'], // a camera for recorded rounds
@@ -32,19 +40,39 @@ if (!only) {
   out.firstPaintMs = (paints[4] + paints[5]) / 2;
 }
 
-// ---- Games under 4× CPU throttling ------------------------------------------------
+// ---- Games with the CPU slowed -----------------------------------------------------
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const click = (page, name) =>
-  page.getByRole('button', { name, exact: true }).first().click({ timeout: 3000 }).catch(() => {});
+// A finger's tap on a button: its box is found first (a look into the page, no
+// hit-testing), then touch events at its centre, as a phone sends them.
+async function click(page, name) {
+  const box = await page.getByRole('button', { name, exact: true }).first().boundingBox({ timeout: 3000 }).catch(() => null);
+  if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
 const visible = (page, name) => page.locator(`[data-object="${name}"]`).first().isVisible().catch(() => false);
 
 async function closeAd(page) {
-  if (await page.locator('[data-ad="interstitial"]').isVisible().catch(() => false))
-    await page.locator('[data-ad="interstitial"] button').click().catch(() => {});
+  if (await page.locator('[data-ad="interstitial"]').isVisible().catch(() => false)) {
+    const box = await page.locator('[data-ad="interstitial"] button').boundingBox().catch(() => null);
+    if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  }
+}
+
+// What the screen shows: every gap between two animation frames, seen by a
+// plain requestAnimationFrame loop of the bench's own (the game's loop is apart).
+function observeFrames() {
+  const w = (window.__screen = { gaps: [], last: 0 });
+  const tick = (t) => {
+    if (w.last) w.gaps.push(t - w.last);
+    w.last = t;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
 }
 
 // Each scenario plays until `end` (or its own count) in real time.
 const games = {
+  // Nothing but the observer's own loop: the browser's floor on this machine.
+  'blank page': (page, end) => sleep(end - Date.now()),
   'Yo nunca': async (page, end) => {
     await click(page, 'Yo nunca'); await sleep(300);
     await click(page, '¡A jugar!'); await sleep(300);
@@ -115,36 +143,75 @@ const games = {
 };
 
 const pct = (a, p) => (a.length ? a[Math.min(a.length - 1, Math.floor(a.length * p))] : 0);
-out.games = {};
-for (const [name, play] of Object.entries(games)) {
-  if (only && only !== name) continue;
+const med = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const SLOT = 1000 / 60;
+// The display slots a gap between frames missed: none for one slot, one for two...
+const missed = (gaps) => gaps.reduce((n, g) => n + Math.max(0, Math.round(g / SLOT) - 1), 0);
+
+async function play1(name, rate) {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
   if (name.endsWith('sound off')) await context.addInitScript(() => localStorage.setItem('Sonido', '0'));
+  await context.addInitScript(observeFrames);
   const page = await context.newPage();
-  await page.goto(base + '?nosw&stats&adload=0.8&adfail=0');
-  await page.waitForFunction(() => window.__qp);
-  await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
+  const blank = name === 'blank page';
+  if (blank) await page.setContent('<!doctype html><title>blank</title>');
+  else {
+    await page.goto(base + '?nosw&stats&adload=0.8&adfail=0');
+    await page.waitForFunction(() => window.__qp);
+    await page.waitForFunction(() => document.querySelector('#stage').dataset.scene === 'Menu', null, { timeout: 10000 });
+  }
+  if (blank) await page.evaluate(observeFrames);
+  await sleep(1000);
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.evaluate(() => { const s = window.__qp.stats; s.work.length = 0; s.gaps.length = 0; s.changes.length = 0; s.sounds = 0; });
-  await play(page, Date.now() + seconds * 1000);
-  const s = await page.evaluate(() => window.__qp.stats);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.evaluate(() => {
+    window.__screen.gaps.length = 0;
+    const s = window.__qp?.stats;
+    if (s) { s.work.length = 0; s.gaps.length = 0; s.changes.length = 0; s.sounds = 0; s.held = 0; }
+  });
+  await play(name)(page, Date.now() + seconds * 1000);
+  const seen = await page.evaluate(() => window.__screen.gaps);
+  const s = blank ? { work: [], gaps: [], changes: [], held: 0 } : await page.evaluate(() => window.__qp.stats);
   const work = [...s.work].sort((a, b) => a - b);
-  out.games[name] = {
-    frames: s.work.length,
-    longFrames: s.gaps.filter((g) => g > 16.7 * 1.5).length, // a frame that missed its display slot
+  const long = (g) => g > SLOT * 1.5;
+  const r = {
+    missed: missed(seen), // display slots the screen missed
+    frames: seen.length,
+    gameLong: s.gaps.filter(long).length, // the game's own frames that came late
     // ... of which right after a change of screen (the page builds the new screen)
-    longAtScreenChange: s.gaps.filter((g, i) => g > 16.7 * 1.5 && s.changes.some((c) => i >= c && i <= c + 2)).length,
-    workOver16ms: s.work.filter((w) => w > 16.7).length,
+    gameLongAtScreenChange: s.gaps.filter((g, i) => long(g) && s.changes.some((c) => i >= c && i <= c + 2)).length,
+    held: s.held || 0, // taps held one frame by the late-tap rule
+    workOver16ms: s.work.filter((w) => w > SLOT).length,
     medianWorkMs: +pct(work, 0.5).toFixed(3),
     p99WorkMs: +pct(work, 0.99).toFixed(3),
-    maxWorkMs: +pct(work, 1).toFixed(3),
     sounds: s.sounds || 0, // voices the page played
-    scene: await page.locator('#stage').getAttribute('data-scene'),
+    scene: blank ? '' : await page.locator('#stage').getAttribute('data-scene'),
   };
-  out.wasmBytes = Math.max(out.wasmBytes || 0, await page.evaluate(() => window.__qp.memory()));
+  if (!blank) out.wasmBytes = Math.max(out.wasmBytes || 0, await page.evaluate(() => window.__qp.memory()));
   await context.close();
+  return r;
+}
+const play = (name) => games[name];
+
+// The five games and the blank page, interleaved, `runs` times at each rate;
+// the variants (sound off, recorded, longer plays) once each at 4×.
+const MAIN = ['blank page', 'Yo nunca', 'Ruleta', 'La papa', 'Concentrados', 'Que soy'];
+const picked = (n) => !only || only === 'games' || only === n || (n === 'blank page' && MAIN.includes(only));
+out.games = {};
+for (const rate of rates) {
+  const rows = MAIN.filter(picked), seen = {};
+  for (let run = 0; run < runs; run++) for (const name of rows) (seen[name] ||= []).push(await play1(name, rate));
+  for (const [name, rs] of Object.entries(seen)) {
+    const row = { rate, runs: rs.length, missedRuns: rs.map((r) => r.missed) };
+    for (const k of Object.keys(rs[0])) row[k] = typeof rs[0][k] === 'number' ? med(rs.map((r) => r[k])) : rs[rs.length - 1][k];
+    row.loadAverage = readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+    out.games[`${name}, ${rate}x`] = row;
+  }
+}
+for (const name of Object.keys(games)) {
+  if (MAIN.includes(name) || (only ? only !== name : !rates.includes(4))) continue;
+  out.games[`${name}, 4x`] = { rate: 4, runs: 1, ...(await play1(name, 4)), loadAverage: readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ') };
 }
 
 // ---- Memory through one 60 s round of Que soy, unrecorded and recorded -------------

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """`make bench`: one table of the site's size, first paint, wasm memory, the
-core's native cost per frame on each screen, and the browser frames of each
-game under 4x CPU throttling. Run from the repository root after the site
+core's native cost per frame on each screen, and what the screen shows while
+each game is played with the CPU slowed 6x and 4x, beside a blank page. Run from the repository root after the site
 and the benchmarks are built."""
 import gzip
 import json
@@ -123,14 +123,17 @@ def main():
     for name, (t, unit) in nat.items():
         rows.append((f"core, native: {name}", f"{t:.2f} {unit}", "20 us" if "Frame" in name else ""))
     for name, g in web["games"].items():
-        rows.append((f"browser 4x slower: {name}",
-                     f"{g['longFrames']} long of {g['frames']} frames ({g['longAtScreenChange']} at screen changes); "
-                     f"work median {g['medianWorkMs']} ms, "
-                     f"p99 {g['p99WorkMs']} ms, {g['workOver16ms']} over 16.7 ms; {g.get('sounds', 0)} sounds",
-                     "no long frames"))
+        game, rate = name.rsplit(", ", 1)
+        runs = f"median of {g['runs']}: " + "/".join(map(str, g["missedRuns"])) if g["runs"] > 1 else "1 run"
+        rows.append((f"browser {rate} slower: {game}",
+                     f"{g['missed']} slots missed of {g['frames']} frames ({runs}); game: {g['gameLong']} late frames "
+                     f"({g['gameLongAtScreenChange']} at screen changes), {g['held']} taps held; work median "
+                     f"{g['medianWorkMs']} ms, p99 {g['p99WorkMs']} ms; {g['sounds']} sounds; load {g['loadAverage']}",
+                     "" if game == "blank page" else "the blank page's slots missed"))
     for screen, o in opening.items():
-        rows.append((f"opening, 4x slower: {screen}", f"longest task {o['longestTaskMs']} ms, longest frame gap "
-                     f"{o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms"))
+        rate = "6x" if screen.endswith(", 6x") else "4x"
+        rows.append((f"opening, {rate} slower: {screen.removesuffix(', 6x')}", f"longest task {o['longestTaskMs']} ms, "
+                     f"longest frame gap {o['longestGapMs']} ms (median of 5)", "50 ms, 33 ms" if rate == "4x" else "50 ms"))
     for name, key in (("first blast of a visit", "firstBlast"), ("later blasts", "laterBlasts")):
         c = clips[key]
         rows.append((f"La papa clip, 4x slower: {name} (median of {c['blasts']})",

@@ -29,9 +29,9 @@ const styles = ['style.css']
 
 let core = null, running = false, last = 0;
 const hooks = [];
-// With ?stats the page keeps how long each frame took (core and drawing)
-// and the gaps between frames, for the benchmarks.
-const stats = params.has('stats') ? { work: [], gaps: [], changes: [] } : null;
+// With ?stats the page keeps how long each frame took (core and drawing),
+// the gaps between frames and the taps held a frame, for the benchmarks.
+const stats = params.has('stats') ? { work: [], gaps: [], changes: [], held: 0 } : null;
 
 // ---- Calls into the game ------------------------------------------------------
 
@@ -53,10 +53,10 @@ function call(fn, args, typed = false) {
   tapped.push(r);
   for (const [name, text, num] of events) device.deviceEvent(name, text, num);
 }
-function drawTapped() {
+function drawTapped(start) {
   const t = tapped;
   tapped = [];
-  for (const r of t) draw.render(r);
+  for (const r of t) draw.render(r, start);
 }
 const raw = (fn, ...args) => core && running && core.ccall(fn, null, args.map(() => 'number'), args);
 
@@ -82,15 +82,16 @@ let waited = false;
 function frame(now) {
   if (tapped.length && !waited && performance.now() - now > LATE_MS) {
     waited = true;
+    if (stats) stats.held++;
     return requestAnimationFrame(frame);
   }
   waited = false;
-  drawTapped();
+  drawTapped(now);
   if (running) {
     const dt = Math.max(0, (now - last) / 1000);
     last = now;
     const t0 = performance.now();
-    draw.render(core.ccall('qp_frame', 'string', ['number'], [dt]), t0);
+    draw.render(core.ccall('qp_frame', 'string', ['number'], [dt]), now); // the frame's slot counts from its start
     if (stats) { stats.work.push(performance.now() - t0); stats.gaps.push(dt * 1000); }
   }
   requestAnimationFrame(frame);

@@ -72,73 +72,88 @@ function makeNode(o) {
   return node;
 }
 
-function sizeOf(id) {
-  if (!id) return [W, H];
-  const n = nodes.get(id);
-  return n ? [n.data.w * sceneInfo.ppu, n.data.h * sceneInfo.ppu] : [W, H];
-}
-
 // Writes a style property only when it changes, so that moving one object
 // (the wheel, every frame) costs the browser no more than that.
 function setStyle(node, prop, value) {
   if (node.style[prop] === value) return;
   node.style[prop] = value;
   node.el.style[prop] = value;
+  return true;
 }
 
-function applyNode(node, o) {
+// Only what changed since an object was last drawn is worked out and written:
+// all of it the first time, when the screen is fitted anew (`force`) and when
+// its parent has changed its size, styles or name since (a parent counts
+// those changes); a field always, as what is typed changes it too.
+function applyNode(node, o, force) {
   const el = node.el, d = node.data, ppu = sceneInfo.ppu;
+  const parent = o.p ? nodes.get(o.p) : null;
+  const all = force || !node.style || node.pv !== parent?.v || o.k === KIND.INPUT;
+  const sized = all || d.w !== o.w || d.h !== o.h || d.ly !== o.ly || d.gap !== o.gap;
+  const styled = all || d.cl !== o.cl || d.k !== o.k || d.ly !== o.ly, named = all || d.l !== o.l || d.n !== o.n;
+  const movedX = sized || d.x !== o.x, movedY = sized || d.y !== o.y, texted = all || d.t !== o.t || d.f !== o.f;
+  const turned = all || d.r !== o.r || d.sx !== o.sx || d.sy !== o.sy, shows = all || d.a !== o.a;
+  const pictured = sized || d.sp !== o.sp || d.c !== o.c;
+  if (sized || styled || named) node.v = (node.v | 0) + 1;
+  node.pv = parent?.v;
   node.style ||= {};
   Object.assign(d, o);
-  if (el.dataset.object !== o.n) el.dataset.object = o.n;
+  if (named) el.dataset.object = o.n;
   const w = o.w * ppu, h = o.h * ppu;
-  const parent = o.p ? nodes.get(o.p) : null;
   if (parent && parent.data.ly) {
-    setStyle(node, 'position', 'relative');
-    setStyle(node, 'left', ''); setStyle(node, 'top', '');
-    setStyle(node, 'width', w + 'px');
-    setStyle(node, 'minHeight', h + 'px');
-    setStyle(node, 'height', '');
-  } else {
-    const [pw, ph] = sizeOf(o.p);
+    if (sized) {
+      setStyle(node, 'position', 'relative');
+      setStyle(node, 'left', ''); setStyle(node, 'top', '');
+      setStyle(node, 'width', w + 'px');
+      setStyle(node, 'minHeight', h + 'px');
+      setStyle(node, 'height', '');
+    }
+  } else if (movedX || movedY) {
+    const pw = parent ? parent.data.w * ppu : W, ph = parent ? parent.data.h * ppu : H;
     const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
     // What is as big as the screen covers all of it; inside, the design stays centred.
     const within = !parent || parent.full, { ex, ey } = layout;
     node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
     const g = node.full ? 1 : 0, k = within ? 1 : 0;
-    setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
-    setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
-    setStyle(node, 'width', w + 2 * g * ex + 'px');
-    setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
+    if (movedX) setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
+    if (movedY) setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
+    if (sized) {
+      setStyle(node, 'width', w + 2 * g * ex + 'px');
+      setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
+    }
   }
-  setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
-  const cls = classesOf(o);
-  if (el.className !== cls) {
+  if (turned) setStyle(node, 'transform', (o.r ? `rotate(${-o.r}deg) ` : '') + (o.sx !== 1 || o.sy !== 1 ? `scale(${o.sx}, ${o.sy})` : ''));
+  const cls = styled && classesOf(o);
+  if (cls && el.className !== cls) {
     el.className = cls;
+    shownChanged = true;
     node.dialog = /\bdialog\b/.test(cls);
     if (o.k === KIND.TEXT && /\bannounce\b/.test(cls)) announcing.add(node); else announcing.delete(node);
   }
-  setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none');
-  if (o.ly) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
+  if (shows || styled) {
+    if (setStyle(node, 'display', o.a ? (o.ly ? 'flex' : '') : 'none')) shownChanged = true;
+    // A toggle is pressed while its tick shows.
+    if (/\btick\b/.test(o.cl)) parent?.el.setAttribute('aria-pressed', !!o.a);
+  }
+  if (o.ly && sized) setStyle(node, 'gap', (o.gap || 0) / 3 + 'px');
   if (node.f !== o.f) { node.f = o.f; el.style.fontSize = o.f / 3 + 'px'; node.fit = ''; }
 
-  if (o.k === KIND.TEXT || o.k === KIND.BUTTON) {
+  if ((o.k === KIND.TEXT || o.k === KIND.BUTTON) && texted) {
     if (node.cap.textContent !== o.t) node.cap.textContent = o.t ?? '';
   }
-  if (/\bfit\b/.test(o.cl)) fitting.add(node);
-  // A toggle is pressed while its tick shows.
-  if (/\btick\b/.test(o.cl)) parent?.el.setAttribute('aria-pressed', !!o.a);
+  if ((texted || sized || styled) && /\bfit\b/.test(o.cl)) fitting.add(node);
   if (o.k === KIND.INPUT) {
     if (el.value !== o.t) el.value = o.t ?? '';
     if (o.ph) el.placeholder = o.ph;
     if (o.ml) el.maxLength = o.ml;
   }
-  if (o.k === KIND.SPRITE || o.k === KIND.IMAGE) drawPicture(node, o, w, h);
+  if ((o.k === KIND.SPRITE || o.k === KIND.IMAGE) && pictured) drawPicture(node, o, w, h);
   if (o.k === KIND.SCROLL) {
     scrolling.add(node);
     if (o.sc === 1 && d._sc !== o.sc) el.scrollTop = 0;
   }
   d._sc = o.sc;
+  if (!(styled || named)) return;
 
   // A panel styled "listing" is read as a list, its named panels as its
   // items: each item says it all in its name, what it holds is for the eye.
@@ -263,20 +278,24 @@ function fitTexts(until = Infinity) {
     node.fit = sig;
     const cs = getComputedStyle(el), px = parseFloat;
     const w = el.clientWidth - px(cs.paddingLeft) - px(cs.paddingRight), h = el.clientHeight - px(cs.paddingTop) - px(cs.paddingBottom);
-    // The largest size that fits, found in a few measurements: the full
-    // size, else whole pixels from 7 up, halving the range each time.
+    // The largest size that fits: the full size, else whole pixels from 7 up.
+    // Text grows with its size, in both directions once it wraps, so the full
+    // size's measure says where it fits; that size, and the next up or down
+    // until the edge is found, make sure of it (two measures, mostly).
+    let cw, ch;
     const fits = (size) => {
       el.style.fontSize = size + 'px';
-      return cap.offsetWidth <= w + 0.5 && cap.offsetHeight <= h + 0.5;
+      cw = cap.offsetWidth;
+      ch = cap.offsetHeight;
+      return cw <= w + 0.5 && ch <= h + 0.5;
     };
     const full = node.f / 3;
     if (fits(full) || full <= 7) continue;
-    let lo = 7, hi = Math.ceil(full) - 1;
-    while (lo < hi) {
-      const mid = (lo + hi + 1) >> 1;
-      if (fits(mid)) lo = mid; else hi = mid - 1;
-    }
-    fits(lo);
+    const hi = Math.ceil(full) - 1;
+    let lo = Math.max(7, Math.min(hi, Math.floor(full * Math.min(w / cw, Math.sqrt((w * h) / (cw * ch)))) || 7));
+    if (fits(lo)) while (lo < hi && fits(lo + 1)) lo++;
+    else while (lo > 7 && !fits(--lo));
+    el.style.fontSize = lo + 'px';
   }
   return true;
 }
@@ -337,15 +356,15 @@ function announceTexts() {
 }
 
 // A list that scrolls and holds nothing to focus takes the focus itself, so
-// that a keyboard or a switch can scroll it. Checked when something changed.
+// that a keyboard or a switch can scroll it. Checked, as the open dialog is,
+// when something shows, hides or changes its styles.
 const scrolling = new Set();
-let scrollersChanged = false;
+let shownChanged = false;
 const shownUpTo = (el, top) => {
   for (; el && el !== top; el = el.parentElement) if (el.style.display === 'none') return false;
   return true;
 };
 function focusScrollers() {
-  scrollersChanged = false;
   for (const { el } of scrolling) {
     const inside = [...el.querySelectorAll('button, input')].some((b) => shownUpTo(b, el));
     if (inside && el.hasAttribute('tabindex')) el.removeAttribute('tabindex');
@@ -355,10 +374,17 @@ function focusScrollers() {
 
 // A new screen is built beside the one on show, hidden, a slice of its
 // objects per frame, until it is whole; then it takes the old one's place.
+// A slice takes what the frame has left of its display slot, from the frame's
+// start, less what the browser's own style, layout and paint took after the
+// last slice (a message posted then arrives once they are done); objects are
+// added while one more fits, at what one cost last time, laid out included.
 // The frame that shows it only paints. On a fast phone it is built within
 // its first frame, as before.
-const SLICE_MS = 12;
+const SLOT_MS = 16.7;
 let opening = null; // { r, box, queue: [records in tree order], at, byId }
+let perObject = 0.2, paintMs = 3, sliced = 0;
+const painted = new MessageChannel();
+painted.port1.onmessage = () => { paintMs = Math.min(8, performance.now() - sliced); };
 
 function beginOpening(r) {
   if (game.stats) game.stats.changes.push(game.stats.work.length);
@@ -381,18 +407,24 @@ function beginOpening(r) {
   opening = { r, box, queue: r.o, at: 0, byId: new Map(r.o.map((o) => [o.i, o])) };
 }
 
-// Makes, places and lays out objects until the slice's time is spent; the
-// layout is asked for every few objects so that its cost counts as well.
-function continueOpening(t0) {
-  const o = opening, { queue } = o;
-  while (o.at < queue.length) {
+// Makes, places and lays out objects until the frame has no room for more.
+function continueOpening(start) {
+  const o = opening, { queue } = o, until = start + SLOT_MS - paintMs - 1, t = performance.now(), from = o.at;
+  const laidOut = () => {
+    o.height = o.box.offsetHeight; // its layout, now, inside the slice
+    perObject = (performance.now() - t) / (o.at - from);
+  };
+  while (o.at < queue.length && (o.at === from || performance.now() + perObject < until)) {
     const rec = queue[o.at++];
     o.byId.delete(rec.i);
     addNode(rec, o.box);
-    if (o.at % 4 === 0) o.height = o.box.offsetHeight; // its layout, now, inside the slice
-    if (performance.now() - t0 > SLICE_MS) return false;
+    if (o.at - from === 4) laidOut(); // the first few tell what one costs now
   }
-  return fitTexts(t0 + SLICE_MS); // fitted text is sized in the slices too, still hidden
+  if (o.at > from) laidOut();
+  const done = o.at === queue.length && fitTexts(until); // fitted text is sized in the slices too, still hidden
+  sliced = performance.now();
+  painted.port2.postMessage(0);
+  return done;
 }
 
 function addNode(rec, top) {
@@ -413,16 +445,16 @@ function finishOpening() {
   box.className = 'world';
   world = box;
   stage.dataset.scene = r.s;
-  scrollersChanged = true;
+  shownChanged = true;
   document.body.style.background = r.bg;
   stage.style.background = r.bg;
   if (r.s !== 'Splash') endBoot();
   for (const h of game.hooks) h.onScene?.(r.s);
 }
 
-// A frame from the game, as its text or read already; `t0`: when the
-// frame's work began (the game's own part of it counts too).
-export function render(json, t0 = performance.now()) {
+// A frame from the game, as its text or read already; `start`: when the
+// frame began (what came before in it, the game's own part too, counts).
+export function render(json, start = performance.now()) {
   const r = typeof json === 'string' ? JSON.parse(json) : json;
   if (r.full) beginOpening(r);
   else {
@@ -435,12 +467,15 @@ export function render(json, t0 = performance.now()) {
       else addNode(o, world); // made during the frame (a cloned row)
     }
   }
-  if (opening && continueOpening(t0)) finishOpening();
+  if (opening && continueOpening(start)) finishOpening();
   if (!opening) {
     fitTexts();
-    updateModal();
+    if (shownChanged) {
+      shownChanged = false;
+      updateModal();
+      if (scrolling.size) focusScrollers();
+    }
     announceTexts();
-    if ((scrollersChanged || r.o.length) && scrolling.size) focusScrollers();
   }
   drawAds(r);
   for (const [name, text, num] of r.ev) game.event(name, text, num);
@@ -543,7 +578,7 @@ export function fit() {
   stage.style.setProperty('--ex', layout.ex + 'px');
   stage.style.setProperty('--ey', layout.ey + 'px');
   if (moved) {
-    for (const node of nodes.values()) applyNode(node, node.data);
+    for (const node of nodes.values()) applyNode(node, node.data, true);
     fitTexts();
   }
 }

@@ -173,7 +173,7 @@ function hush() {
 }
 
 function audible() {
-  if (out || !ctx || paused || document.hidden) return;
+  if (out || !begun || !ctx || paused || document.hidden) return;
   out = ctx.createGain();
   out.connect(ctx.destination);
   if (fuseOn) startFuse();
@@ -201,31 +201,35 @@ function fillSoon(A) {
   if (kind && A === ctx) idle(() => { fill(A, kind, (A[kind.key + 'Fill']?.at || 0) + 4096); fillSoon(A); });
 }
 
-// A browser's first audio context waits on the browser's audio output: 60-90
-// ms of the tap, on a slow phone. Asking for the device list (unused) while
-// idle gets that done beforehand, with no context and no sound.
-let warmed = false;
-function warm() {
-  if (warmed || !on || ctx) return;
-  warmed = true;
-  idle(() => navigator.mediaDevices?.enumerateDevices?.().catch(() => {}));
+// Making a browser's first audio context waits on its audio output, 40-90 ms
+// on any phone: too long for a tap. So with the sound on it is made ahead,
+// when the page is idle after it starts, and held suspended (nothing is
+// heard before a tap); the tap only resumes it. Switched off, none is made.
+let begun = false; // a tap has started the audio
+function make() {
+  const AC = window.AudioContext || window.webkitAudioContext;
+  try {
+    if (navigator.audioSession) navigator.audioSession.type = 'ambient'; // the iPhone's silent switch holds
+    ctx = new AC();
+  } catch (e) {
+    ctx = null;
+    return warn(e);
+  }
+  waves(ctx);
+  fillSoon(ctx);
 }
+const ahead = () => whenIdle(() => {
+  if (!on || ctx || warned || document.hidden) return;
+  make();
+  ctx?.suspend().catch(() => {});
+}, 1000);
 
 // From a tap (iOS: a touch handler) or when the page is back in view.
 function wake() {
   if (!on || document.hidden) return;
-  if (!ctx) {
-    const AC = window.AudioContext || window.webkitAudioContext;
-    try {
-      if (navigator.audioSession) navigator.audioSession.type = 'ambient'; // the iPhone's silent switch holds
-      ctx = new AC();
-    } catch (e) {
-      ctx = null;
-      return warn(e);
-    }
-    waves(ctx);
-    fillSoon(ctx);
-  }
+  if (!ctx) make();
+  if (!ctx) return;
+  begun = true;
   if (ctx.state !== 'running') { // on every tap: iOS starts it only on some
     asked = performance.now();
     ctx.resume().then(() => (ctx?.state === 'running' ? audible() : hush()), (e) => { hush(); warn(e); });
@@ -257,7 +261,7 @@ export function install(host) {
   stats = host.stats;
   for (const type of TAPS) window.addEventListener(type, wake, true);
   document.addEventListener('visibilitychange', () => {
-    if (!document.hidden) return ctx && wake(); // a context only ever starts from a tap
+    if (!document.hidden) return begun && ctx && wake(); // a context only ever starts from a tap
     hush();
     asked = -1e9; // nothing waits while it is hidden
     ctx?.suspend().catch(() => {});
@@ -273,7 +277,7 @@ export function install(host) {
       if (name === 'sound') play(text, num);
       if (name !== 'sound-on') return;
       on = !!num;
-      warm();
+      if (on) ahead();
       if (!on) {
         hush();
         ctx?.close().catch(() => {});

@@ -93,20 +93,25 @@ function spyOnAudio() {
 }
 const audio = (page) => page.evaluate(() => window.__audio());
 
-test('no audio before the first tap; switched off, no audio context at all, across a reload', async ({ context, base }) => {
+// Making the audio context waits on the browser's audio output, too long for
+// a tap: it is made ahead, while the page idles, and held suspended.
+test('no audio before the first tap, which finds it made; switched off, no audio context at all, across a reload', async ({ context, base }) => {
   await context.addInitScript(spyOnAudio);
   const page = await open(context, base);
   await toMenu(page);
   await run(page, 2000);
-  assert.deepEqual(await audio(page), { made: 0, states: [], started: 0, loops: 0, outs: 0 }, 'nothing before a tap');
+  await page.waitForFunction(() => window.__audio().states[0] === 'suspended');
+  assert.deepEqual(await audio(page), { made: 1, states: ['suspended'], started: 0, loops: 0, outs: 0 }, 'made ahead, nothing heard before a tap');
+  await run(page, 2000);
+  assert.equal((await audio(page)).states[0], 'suspended', 'still held');
   const toggle = button(page, 'Sonido');
   assert.equal(await toggle.getAttribute('aria-pressed'), 'true', 'on by default');
 
   await button(page, 'Yo nunca').click();
   await run(page, 50);
+  await page.waitForFunction(() => window.__audio().states[0] === 'running');
   let a = await audio(page);
-  assert.equal(a.made, 1, 'the first tap starts the audio');
-  assert.equal(a.states[0], 'running');
+  assert.equal(a.made, 1, 'the first tap starts the audio made ahead, and makes none');
   assert.ok(a.started >= 1, 'and its tick sounds');
 
   await page.keyboard.press('Escape');
@@ -124,6 +129,7 @@ test('no audio before the first tap; switched off, no audio context at all, acro
   await toMenu(page);
   await dismissRateUs(page);
   assert.equal(await toggle.getAttribute('aria-pressed'), 'false', 'still off after a reload');
+  await run(page, 2000); // idle on the menu: nothing is made ahead either
   await button(page, 'Yo nunca').click();
   await run(page, 50);
   await button(page, '¡A jugar!').click();
@@ -202,9 +208,10 @@ test('when the audio cannot start, the game plays on in silence and says so once
   await context.addInitScript(() => {
     window.AudioContext = class { constructor() { throw new DOMException('no audio device', 'NotSupportedError'); } };
   });
-  const page = await open(context, base);
+  // Heard from the start: the page may try to make its audio ahead, while it is idle.
   const warnings = [];
-  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  context.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  const page = await open(context, base);
   await toMenu(page);
   await button(page, 'Yo nunca').click();
   await run(page, 50);
