@@ -133,6 +133,9 @@ const std::vector<Edge>& Edges() {
         {"Que soy intro", "Que soy", "category"},
         {"Que soy intro", "Menu", "BackButton"},
         {"Que soy", "Que soy intro", "BackButton"},
+        {"Que soy intro", "Mis palabras", "misPalabras"},
+        {"Mis palabras", "Que soy intro", "BackButton"},
+        {"Mis palabras", "Que soy", "Jugar"},
     };
     static const std::deque<std::string> names = [] {
       std::deque<std::string> n;
@@ -392,6 +395,8 @@ class Soaker {
                                                           "Zarpados", "Objetos", "Marcas", "Personajes"};
       return Shown("Animales") ? Tap(p_.Pick(categories)) : Tap("ComenzarButton");
     }
+    if (via == "misPalabras") return Shown("MisPalabras") ? Tap("MisPalabras") : Tap("ComenzarButton");
+    if (via == "Jugar" && !Shown("Jugar")) return WriteDeck();
     if (via == "Guardar") WriteWheel();
     bool pressed = false;
     bool back = Tap(via, &pressed);
@@ -411,6 +416,19 @@ class Soaker {
         app().Type(field->id(), text);
         Tap("Agregar");
       }
+  }
+
+  // A deck of ten words or more, so that it can be played; a typed word may
+  // be refused, so a few more go in than are needed.
+  bool WriteDeck() {
+    if (!Shown("NombreMazo")) return Tap("NuevoMazo");
+    if (pf::Object* name = Shown("NombreMazo")) app().Type(name->id(), p_.Pick(Typed()).first);
+    for (int i = 0; i < 14; ++i)
+      if (pf::Object* field = Shown("PalabraNueva")) {
+        app().Type(field->id(), "Palabra " + std::to_string(p_.Int(0, 1000)));
+        Tap("Agregar");
+      }
+    return Tap("Guardar");
   }
 
   // What the group does on each screen while it stays.
@@ -456,6 +474,20 @@ class Soaker {
         if (p_.Chance(0.05)) Tap(p_.Chance(0.5) ? "SiBorrar" : "Cancelar");
       } else if (p_.Chance(0.02)) {
         Tap(p_.Chance(0.5) ? "Compartir" : "Borrar");
+      }
+    } else if (s == "Mis palabras") {
+      if (Shown("Confirmar")) {
+        if (p_.Chance(0.05)) Tap(p_.Chance(0.5) ? "SiBorrar" : "NoBorrar");
+      } else if (Shown("PalabraNueva")) {
+        if (p_.Chance(0.05)) {
+          app().Type(Shown("PalabraNueva")->id(), p_.Pick(Typed()).first);
+          Tap("Agregar");
+        }
+        if (p_.Chance(0.01)) Tap("Sacar");
+        if (p_.Chance(0.005)) Tap(p_.Chance(0.5) ? "Guardar" : "Cancelar");
+      } else if (p_.Chance(0.02)) {
+        static const std::vector<std::string> row = {"Editar", "Compartir", "Borrar", "NuevoMazo"};
+        Tap(p_.Pick(row));
       }
     } else if (s == "Editar ruleta") {
       if (p_.Chance(0.05)) {
