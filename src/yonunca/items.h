@@ -1,0 +1,28 @@
+// The Yo nunca statements as written, list by list, for the program to read
+// at compile time: the game keeps each list as one run of characters
+// (platform/texts.h), and the Ruleta's "Yo nunca …" forfeits are found among
+// them by their text, so that each statement is stored once.
+#pragma once
+
+#include <array>
+#include <span>
+
+namespace yonunca::items {
+
+inline constexpr const char* kBarderos[] = {
+#include "content/yonunca/barderos.inc"
+};
+inline constexpr const char* kSexuales[] = {
+#include "content/yonunca/sexuales.inc"
+};
+inline constexpr const char* kAlcoholicos[] = {
+#include "content/yonunca/alcoholicos.inc"
+};
+inline constexpr const char* kTranquilos[] = {
+#include "content/yonunca/tranquilos.inc"
+};
+
+// The four lists one after the other: a statement's number is its place here.
+inline constexpr std::array<std::span<const char* const>, 4> kAll = {kBarderos, kSexuales, kAlcoholicos, kTranquilos};
+
+}  // namespace yonunca::items
