@@ -1,7 +1,6 @@
 // The browser host: loads the game, runs its frames and joins the page's
 // parts. Drawing is in draw.js, touches and keys in input.js, what the game
 // asks of the phone (and its motion) in device.js; sound.js makes the sounds.
-import createModule from './quepinta.js';
 import * as draw from './draw.js';
 import * as input from './input.js';
 import * as device from './device.js';
@@ -30,11 +29,105 @@ const styles = ['style.css']
     document.head.append(link);
   }));
 
-let core = null, running = false, last = 0;
+let game = null, running = false, last = 0; // game: the wasm's exports, once loaded
 const hooks = [];
 // With ?stats the page keeps how long each frame took (core and drawing),
 // the gaps between frames and the taps held a frame, for the benchmarks.
 const stats = params.has('stats') ? { work: [], gaps: [], changes: [], held: 0 } : null;
+
+// ---- The game's WebAssembly -----------------------------------------------------
+
+// quepinta.wasm (src/web/main.cpp), served as application/wasm, compiled as
+// it arrives. It imports the settings store, the console, the clock and a
+// bigger heap from here; a text crosses as UTF-8 ended by a NUL.
+const decoder = new TextDecoder(), encoder = new TextEncoder();
+const bytes = () => new Uint8Array(game.memory.buffer);
+const words = () => new Int32Array(game.memory.buffer);
+const units = () => new Uint16Array(game.memory.buffer);
+const text = (p) => {
+  const b = bytes();
+  return decoder.decode(b.subarray(p, b.indexOf(0, p)));
+};
+const imports = {
+  abort() {
+    throw new WebAssembly.RuntimeError('Aborted()');
+  },
+  // The heap grows by a fifth at least, so that a growing game asks seldom;
+  // by just what it needs when the browser will not give that (or past the
+  // wasm's 2 GB).
+  emscripten_resize_heap(size) {
+    const have = game.memory.buffer.byteLength;
+    for (const more of [have / 5, 0]) {
+      try {
+        game.memory.grow((Math.max(size >>> 0, have + more) - have + 65535) >>> 16);
+        return 1;
+      } catch {}
+    }
+    return 0;
+  },
+  // The game reads the wall clock only: into a timespec, seconds and nanoseconds.
+  clock_gettime(clock, at) {
+    const ms = Date.now(), w = words();
+    w[at >> 2] = ms / 1000;
+    w[(at >> 2) + 1] = (ms % 1000) * 1e6;
+    return 0;
+  },
+  error(what) {
+    console.error('quepinta: ' + text(what));
+  },
+  // Stored texts cross as UTF-16 code units, copied as they are, a NUL and a
+  // lone surrogate half included. *size: the count, -1 for a missing key, -2
+  // when the store could not be read; the units in memory from malloc.
+  storage_get(key, size) {
+    let v;
+    try {
+      v = localStorage.getItem(text(key));
+    } catch {
+      words()[size >> 2] = -2;
+      return 0;
+    }
+    if (v === null) {
+      words()[size >> 2] = -1;
+      return 0;
+    }
+    const p = game.malloc(v.length * 2 + 2), u = units(), at = p >> 1;
+    for (let i = 0; i < v.length; i++) u[at + i] = v.charCodeAt(i);
+    words()[size >> 2] = v.length;
+    return p;
+  },
+  storage_set(key, at, size) {
+    let s = '';
+    const u = units();
+    at >>= 1;
+    for (let i = 0; i < size; i += 8192) s += String.fromCharCode.apply(null, u.subarray(at + i, at + Math.min(size, i + 8192)));
+    try {
+      localStorage.setItem(text(key), s);
+      return 1;
+    } catch {
+      return 0;
+    }
+  },
+};
+async function load() {
+  ({ instance: { exports: game } } = await WebAssembly.instantiateStreaming(fetch(new URL('quepinta.wasm', import.meta.url)), { env: imports }));
+  game.__wasm_call_ctors();
+}
+
+// Calls the game's function `fn`; a string or a Uint8Array among the args is
+// passed as a copy in the game's memory, freed after the call.
+function run(fn, args) {
+  const copies = [];
+  const r = game[fn](...args.map((a) => {
+    if (typeof a === 'number') return a;
+    const b = typeof a === 'string' ? encoder.encode(a + '\0') : a;
+    const p = game.malloc(b.length + 1);
+    bytes().set(b, p);
+    copies.push(p);
+    return p;
+  }));
+  for (const p of copies) game.free(p);
+  return r;
+}
 
 // ---- Calls into the game ------------------------------------------------------
 
@@ -44,9 +137,8 @@ const stats = params.has('stats') ? { work: [], gaps: [], changes: [], held: 0 }
 // in a field, Enter there) is drawn at once, so that the field keeps up.
 let tapped = [];
 function call(fn, args, typed = false) {
-  if (!core || !running) return;
-  const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
-  const r = JSON.parse(core.ccall(fn, 'string', types, args));
+  if (!game || !running) return;
+  const r = JSON.parse(text(run(fn, args)));
   if (typed) {
     drawTapped(); // what came before it first
     return draw.render(r);
@@ -61,7 +153,7 @@ function drawTapped(start) {
   tapped = [];
   for (const r of t) draw.render(r, start);
 }
-const raw = (fn, ...args) => core && running && core.ccall(fn, null, args.map(() => 'number'), args);
+const raw = (fn, ...args) => game && running && game[fn](...args);
 
 draw.connect({
   click: (id, typed) => call('qp_click', [id], typed),
@@ -94,7 +186,7 @@ function frame(now) {
     const dt = Math.max(0, (now - last) / 1000);
     last = now;
     const t0 = performance.now();
-    draw.render(core.ccall('qp_frame', 'string', ['number'], [dt]), now); // the frame's slot counts from its start
+    draw.render(text(game.qp_frame(dt)), now); // the frame's slot counts from its start
     if (stats) { stats.work.push(performance.now() - t0); stats.gaps.push(dt * 1000); }
   }
   requestAnimationFrame(frame);
@@ -113,7 +205,7 @@ function launch() {
   running = true;
   draw.reopen();
   last = performance.now();
-  draw.render(core.ccall('qp_start', 'string', ['number', 'number', 'number', 'number'], [seed[0], seed[1], adLoad, adFail]));
+  draw.render(text(game.qp_start(seed[0], seed[1], adLoad, adFail)));
   tellReducedMotion();
   device.tellMotion();
 }
@@ -131,7 +223,7 @@ function ahead() {
   let screens = true;
   const step = (deadline) => {
     if (screens) {
-      const json = core.ccall('qp_warm', 'string');
+      const json = text(game.qp_warm());
       if (json) jobs.unshift(...draw.typeJobs(json)); // its fonts before the drawings
       else screens = false;
     } else do jobs.shift()(); while (jobs.length && deadline.timeRemaining() > 1); // one at least, when called late
@@ -152,12 +244,12 @@ const host = {
   centerOf: draw.centerOf,
   addHooks: (h) => hooks.push(h),
   stats,
-  memory: () => core.HEAP8.buffer.byteLength,
+  memory: () => game.memory.buffer.byteLength,
 };
 
 async function main() {
   draw.fit();
-  [core] = await Promise.all([createModule(), ...styles]);
+  await Promise.all([load(), ...styles]);
   input.installInput({
     raw,
     hooks,
@@ -177,11 +269,7 @@ async function main() {
   // The game asks the player on the menu; what it is told is the link's bytes, or why not.
   const give = (r) => {
     if (r === null) return;
-    if (typeof r === 'number') return call('qp_link', [0, -r]);
-    const p = core._malloc(r.length + 1);
-    new Uint8Array(core.HEAP8.buffer, p, r.length).set(r);
-    call('qp_link', [p, r.length]);
-    core._free(p);
+    call('qp_link', typeof r === 'number' ? [0, -r] : [r, r.length]);
   };
   Promise.resolve(incoming).then(give);
   addEventListener('hashchange', () => Promise.resolve(link.readLink()).then(give)); // a link opened on this page
