@@ -106,13 +106,17 @@ Flaw FlawOf(Kind kind, const List& list) {
 
 std::string Fill(const char* pattern, std::string_view name, size_t n) {
   std::string out;
+  FillIn(out, pattern, name, n);
+  return out;
+}
+
+void FillIn(std::string& out, const char* pattern, std::string_view name, size_t n) {
   for (const char* c = pattern; *c; ++c) {
     if (*c == '@') (out += "«") += name, out += "»";
     else if (*c == '~') out += name;
     else if (*c == '#') out += std::to_string(n);
     else out += *c;
   }
-  return out;
 }
 
 Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed) {
@@ -124,15 +128,7 @@ Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed
 
 Pasted AddLines(Kind kind, std::vector<std::string>& items, std::string_view pasted) {
   Pasted out;
-  while (!pasted.empty()) {
-    const size_t end = std::min(pasted.find('\n'), pasted.size());
-    std::string line = CleanName(pasted.substr(0, end));
-    pasted.remove_prefix(std::min(end + 1, pasted.size()));
-    if (line.empty()) continue;
-    const Problem p = AddTo(kind, items, line);
-    if (p == Problem::None) ++out.added;
-    else out.refused.push_back({std::move(line), p});
-  }
+  out.added = AddEachLine(kind, items, pasted, [&out](Refused&& r) { out.refused.push_back(std::move(r)); });
   return out;
 }
 
@@ -170,7 +166,7 @@ std::optional<std::vector<List>> ParseLists(Kind kind, std::string_view stored) 
     } else if (out.empty() || static_cast<int>(out.back().items.size()) == BoundsOf(kind).maxItems) {
       return std::nullopt;
     } else {
-      out.back().items.emplace_back(line.substr(1));
+      out.back().items.push_back(std::string(line.substr(1)));
     }
   }
   for (size_t i = 0; i < out.size(); ++i)

@@ -19,8 +19,7 @@ void Refuse(pf::App& app, Unopened why) {
   Incoming& in = app.state<Incoming>();
   in.link = {};
   in.link.broken = why == Unopened::TooBig ? Broken::TooBig : Broken::Damaged;
-  in.link.why = Why(why == Unopened::TooBig ? Broken::TooBig : why == Unopened::Newer ? Broken::Newer : Broken::Damaged,
-                    Kind::Deck);
+  in.link.why = Why(why == Unopened::Newer ? Broken::Newer : in.link.broken, Kind::Deck);
   in.waiting = true;
 }
 

@@ -1,5 +1,7 @@
 #include "group/own.h"
 
+#include "group/link.h"
+
 namespace group {
 
 namespace {
@@ -34,13 +36,13 @@ int Which(std::string_view m, std::initializer_list<const char*> names) {
 
 Problem SaveDraft(pf::App& app, Kind kind, int editing, const std::string& name, std::vector<std::string>& items,
                   Saved* saved) {
-  Shelf& s = LoadLists(app, kind);
-  const Bounds& b = BoundsOf(kind);
-  Problem p = CheckListName(s.lists, name, editing);
-  if (p == Problem::None && editing < 0 && static_cast<int>(s.lists.size()) >= b.maxLists) p = Problem::Full;
-  if (p == Problem::None && static_cast<int>(items.size()) < b.minItems) p = Problem::TooFew;
-  if (p != Problem::None) return p;
+  // Create checks a new list in that order (its items, each gone in through
+  // AddTo, pass again).
   if (editing < 0) return Create(app, kind, name, items, saved);
+  Shelf& s = LoadLists(app, kind);
+  Problem p = CheckListName(s.lists, name, editing);
+  if (p == Problem::None && static_cast<int>(items.size()) < BoundsOf(kind).minItems) p = Problem::TooFew;
+  if (p != Problem::None) return p;
   // The draft's items (each went in through AddTo) take the list's place;
   // the rename keeps the whole shelf.
   std::swap(s.lists[editing].items, items);
@@ -100,6 +102,56 @@ void OwnScreen::TellIfNotKept(pf::Object* where, bool kept, bool unread) {
   s.told = true;
   const Lines& l = kLines[static_cast<int>(kind_)];
   Tell(where, true, s.locked ? l.unreadable : l.notKept);
+}
+
+void OwnScreen::Go(const char* scene) { app().LoadScene(scene); }
+
+void OwnScreen::Share(int list, const char* tooLong) {
+  if (!Has(list)) return;
+  const List& l = Lists().lists[list];
+  const bool sent = ShareList(app(), kind_, l);
+  Tell(notice, !sent, sent ? "Armamos el link de @." : tooLong, l.name);
+}
+
+void OwnScreen::Ask(int list, pf::Object* question, const char* pattern) {
+  if (!Has(list)) return;
+  const List& l = Lists().lists[list];
+  deleting_ = list;
+  question->SetText(Fill(pattern, l.name, l.items.size()));
+  confirm->SetActive(true);
+}
+
+bool OwnScreen::DeleteAsked() {
+  const int list = deleting_;
+  deleting_ = -1;
+  if (!Has(list)) return false;
+  const std::string line = Fill("Borramos @.", Lists().lists[list].name);
+  Saved saved = Saved::Kept;
+  Delete(app(), kind_, list, &saved);
+  Tell(notice, line, false);
+  TellIfNotKept(notice, saved == Saved::Kept);
+  return true;
+}
+
+bool OwnScreen::AddTyped(std::vector<std::string>& items, pf::Object* field, pf::Object* where,
+                         const char* const* lines) {
+  const std::string typed = field->text();
+  if (typed.empty()) return false;
+  const Problem p = AddTo(kind_, items, typed);
+  const char* line = lines[static_cast<int>(p)];
+  Tell(where, p != Problem::None || !*line, line, CleanName(typed));
+  if (p != Problem::None) return false;
+  field->SetText("");
+  return true;
+}
+
+Problem OwnScreen::SaveTyped(int editing, pf::Object* field, std::vector<std::string>& items, pf::Object* where,
+                             const char* const* lines, std::string& name, Saved& saved) {
+  name = CleanName(field->text());
+  saved = Saved::Kept;
+  const Problem p = SaveDraft(app(), kind_, editing, name, items, &saved);
+  if (p != Problem::None) Tell(where, true, lines[static_cast<int>(p)], name, items.size());
+  return p;
 }
 
 }  // namespace group

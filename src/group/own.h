@@ -42,6 +42,10 @@ void AddButtons(pf::Scene& s, pf::Object& row, std::initializer_list<RowButton> 
 
 // A screen of a kind's lists (Deck or Wheel).
 class OwnScreen : public pf::Component {
+ public:
+  pf::Object* notice = nullptr;   // the screen's notice line (the list's, where there is one)
+  pf::Object* confirm = nullptr;  // the question before a list goes, if the screen asks it
+
  protected:
   explicit OwnScreen(Kind kind) : kind_(kind) {}
   Shelf& Lists() { return LoadLists(app(), kind_); }
@@ -53,7 +57,27 @@ class OwnScreen : public pf::Component {
   // Once a run, that the lists are not kept (a store that refuses, or lists
   // that could not be read); `unread` says only the latter, when it is so.
   void TellIfNotKept(pf::Object* where, bool kept, bool unread = false);
+  void Go(const char* scene);  // opens that screen
+  // The list's link sent, and the notice saying so; `tooLong` when it does
+  // not fit in one.
+  void Share(int list, const char* tooLong);
+  // The question about deleting `list`, `pattern` as Fill makes it with the
+  // list's name and number of items.
+  void Ask(int list, pf::Object* question, const char* pattern);
+  // The list asked about deleted, and the notice saying so; false (nothing
+  // done) when it is not there any more.
+  bool DeleteAsked();
+  // What `field` holds, trimmed, added to `items`: `lines` (by Problem, the
+  // first for one that went in) on `where`, and the field emptied. True when
+  // it went in.
+  bool AddTyped(std::vector<std::string>& items, pf::Object* field, pf::Object* where, const char* const* lines);
+  // `items` kept under the name in `field` as the list at `editing` (-1: a
+  // new list), as SaveDraft does; a refusal says `lines` (by Problem) on
+  // `where`. The name, trimmed, goes to `name`.
+  Problem SaveTyped(int editing, pf::Object* field, std::vector<std::string>& items, pf::Object* where,
+                    const char* const* lines, std::string& name, Saved& saved);
   const Kind kind_;
+  int deleting_ = -1;
 };
 
 // Forwards a row's button to its screen with the row's index.

@@ -101,7 +101,7 @@ Broken Read(std::string_view bytes, Decoded& d) {
   if (n < 0) return Broken::Damaged;
   if (n < BoundsOf(d.kind).minItems || n > BoundsOf(d.kind).maxItems) return Broken::Count;
   d.list.name = name;
-  for (std::string_view item; static_cast<int>(d.list.items.size()) < n; d.list.items.emplace_back(item))
+  for (std::string_view item; static_cast<int>(d.list.items.size()) < n; d.list.items.push_back(std::string(item)))
     if (!line(item)) return Broken::Cut;
   if (!bytes.empty()) return Broken::Damaged;  // more items than it says
   switch (FlawOf(d.kind, d.list)) {
@@ -120,7 +120,7 @@ Broken Read(std::string_view bytes, Decoded& d) {
 std::string EncodePayload(Kind kind, const List& list) {
   std::string out = Fill("QP1\n~\n", WordsOf(kind).token);
   if (kind != Kind::Statements) out += list.name;
-  out += Fill("\n#\n", {}, list.items.size());
+  FillIn(out, "\n#\n", {}, list.items.size());
   for (const std::string& item : list.items) (out += item) += '\n';
   return out.size() <= kMaxPayload ? out : std::string();
 }
@@ -152,7 +152,9 @@ Decoded Decode(std::string_view bytes) {
 std::string Describe(Kind kind, const List& list) {
   const Words& w = WordsOf(kind);
   const size_t n = list.items.size();
-  return Fill(w.described, list.name, n) + " " + (n == 1 ? w.one : w.many);
+  std::string out = Fill(w.described, list.name, n);
+  FillIn(out, " ~", n == 1 ? w.one : w.many);
+  return out;
 }
 
 }  // namespace group

@@ -1,6 +1,4 @@
 // "Mis palabras": the group's own decks and their editor.
-#include <cstring>
-
 #include "group/decks.h"
 #include "group/link.h"
 #include "quesoy/quesoy.h"
@@ -13,11 +11,10 @@ namespace quesoy {
 
 namespace {
 
-group::Shelf& Decks(pf::App& app) { return group::LoadLists(app, Kind::Deck); }
 using group::Fill;
 
 // Why a word stays out of the deck, and why a deck cannot be kept, by Problem
-// (None, Empty, TooLong, BadChar, Repeated, Taken, Full).
+// (None, Empty, TooLong, BadChar, Repeated, Taken, Full, TooFew, Missing).
 constexpr const char* kWordRefused[] = {
     "",
     "Escribí una palabra: con espacios solos no hay nada que adivinar.",
@@ -26,6 +23,8 @@ constexpr const char* kWordRefused[] = {
     "@ ya está en el mazo.",
     "",
     "Ya son 300 palabras, el máximo del mazo.",
+    "",
+    "",
 };
 constexpr const char* kDeckRefused[] = {
     "",
@@ -35,11 +34,12 @@ constexpr const char* kDeckRefused[] = {
     "",
     "Ya hay un mazo que se llama @.",
     "Ya tenés 20 mazos, el máximo. Borrá uno para armar otro.",
+    "Un mazo lleva por lo menos 10 palabras y este tiene #.",
+    "",
 };
-const char* Why(const char* const (&lines)[7], Problem p) {
-  const int i = static_cast<int>(p);
-  return i < 7 ? lines[i] : "";
-}
+// A deck's row: its buttons and what each says to a screen reader.
+constexpr const char* kButtons[][2] = {
+    {"Jugar", "Jugar @"}, {"Editar", "Editar @"}, {"Compartir", "Compartir @"}, {"Borrar", "Borrar @"}};
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void QSDecks::Update() {
 }
 
 void QSDecks::ShowDecks() {
-  const auto& decks = Decks(app()).lists;
+  const auto& decks = Lists().lists;
   const int n = static_cast<int>(decks.size());
   for (int i = 0; i < 20; ++i) {
     rows[i].row->SetActive(i < n);
@@ -64,8 +64,7 @@ void QSDecks::ShowDecks() {
     const group::List& d = decks[i];
     rows[i].name->SetText(d.name);
     rows[i].count->SetText(Fill("# palabras", {}, d.items.size()));
-    for (const char* b : {"Jugar @", "Editar @", "Compartir @", "Borrar @"})
-      rows[i].row->Find(std::string_view(b, std::strchr(b, ' ') - b))->SetLabel(Fill(b, d.name));
+    for (const auto& b : kButtons) rows[i].row->Find(b[0])->SetLabel(Fill(b[1], d.name));
   }
   emptyText->SetActive(n == 0);
   confirm->SetActive(false);
@@ -78,17 +77,22 @@ void QSDecks::ShowDecks() {
 void QSDecks::Jugar(int deck) {
   if (!Has(deck)) return;
   app().state<QSShared>().deck = deck;
-  app().LoadScene("Que soy");
+  Go("Que soy");
 }
 
 void QSDecks::Editar(int deck) {
-  const auto& decks = Decks(app()).lists;
+  const auto& decks = Lists().lists;
   const bool fresh = !Has(deck);
-  if (fresh && decks.size() >= 20) return Tell(notice, true, Why(kDeckRefused, Problem::Full));
+  if (fresh && decks.size() >= 20) return Tell(notice, true, kDeckRefused[static_cast<int>(Problem::Full)]);
   editing_ = fresh ? -1 : deck;
-  draft_ = fresh ? std::vector<std::string>{} : decks[deck].items;
   editorTitle->SetText(fresh ? "Nuevo mazo" : "Editar mazo");
-  nameField->SetText(fresh ? "" : decks[deck].name);
+  if (fresh) {
+    draft_.clear();
+    nameField->SetText("");
+  } else {
+    draft_ = decks[deck].items;
+    nameField->SetText(decks[deck].name);
+  }
   wordField->SetText("");
   editorNotice->SetActive(false);
   listLayer->SetActive(false);
@@ -115,24 +119,24 @@ void QSDecks::ShowDraft() {
 }
 
 void QSDecks::Agregar() {
-  const std::string typed = wordField->text();
-  if (typed.empty()) return;
+  const std::string& typed = wordField->text();
   if (typed.find('\n') != std::string::npos) return Typed(typed);
-  const Problem p = group::AddTo(Kind::Deck, draft_, typed);
-  Tell(editorNotice, true, Why(kWordRefused, p), group::CleanName(typed));
-  if (p != Problem::None) return;
-  wordField->SetText("");
-  ShowDraft();
+  if (AddTyped(draft_, wordField, editorNotice, kWordRefused)) ShowDraft();
 }
 
 void QSDecks::Typed(const std::string& text) {
   if (text.find('\n') == std::string::npos) return;  // one word, still being typed
-  const group::Pasted pasted = group::AddLines(Kind::Deck, draft_, text);
+  // Of the lines left out, the first says why.
+  size_t out = 0;
+  group::Refused first{};
+  const int added = group::AddEachLine(Kind::Deck, draft_, text, [&](group::Refused&& r) {
+    if (!out++) first = std::move(r);
+  });
   wordField->SetText("");
-  const size_t out = pasted.refused.size();
-  std::string line = pasted.added ? Fill("Sumamos #. ", {}, pasted.added) : "";
-  if (out > 1) line += Fill("No entraron #: ", {}, out);
-  if (out) line += Fill(Why(kWordRefused, pasted.refused[0].why), pasted.refused[0].line);
+  std::string line;
+  if (added) group::FillIn(line, "Sumamos #. ", {}, added);
+  if (out > 1) group::FillIn(line, "No entraron #: ", {}, out);
+  if (out) group::FillIn(line, kWordRefused[static_cast<int>(first.why)], first.line);
   if (!line.empty() && line.back() == ' ') line.pop_back();
   Tell(editorNotice, line, out > 0);
   ShowDraft();
@@ -146,42 +150,22 @@ void QSDecks::Sacar(int row) {
 }
 
 void QSDecks::Guardar() {
-  const std::string name = group::CleanName(nameField->text());
-  group::Saved saved = group::Saved::Kept;
-  const Problem p = group::SaveDraft(app(), Kind::Deck, editing_, name, draft_, &saved);
-  if (p == Problem::TooFew)
-    return Tell(editorNotice, true, "Un mazo lleva por lo menos 10 palabras y este tiene #.", {}, draft_.size());
-  if (p != Problem::None) return Tell(editorNotice, true, Why(kDeckRefused, p), name);
+  std::string name;
+  group::Saved saved;
+  if (SaveTyped(editing_, nameField, draft_, editorNotice, kDeckRefused, name, saved) != Problem::None) return;
   app().device().Vibrate(25);
   ShowDecks();
   Tell(notice, false, "Guardamos @.", name);
   TellIfNotKept(notice, saved == group::Saved::Kept);
 }
 
-void QSDecks::Compartir(int deck) {
-  if (!Has(deck)) return;
-  const group::List& d = Decks(app()).lists[deck];
-  const bool sent = group::ShareList(app(), Kind::Deck, d);
-  Tell(notice, !sent, sent ? "Armamos el link de @." : "@ es muy largo para mandarlo por link.", d.name);
-}
+void QSDecks::Compartir(int deck) { Share(deck, "@ es muy largo para mandarlo por link."); }
 
-void QSDecks::Borrar(int deck) {
-  if (!Has(deck)) return;
-  const group::List& d = Decks(app()).lists[deck];
-  deleting_ = deck;
-  confirmText->SetText(Fill("¿Borramos @? Sus # palabras se pierden.", d.name, d.items.size()));
-  confirm->SetActive(true);
-}
+void QSDecks::Borrar(int deck) { Ask(deck, confirmText, "¿Borramos @? Sus # palabras se pierden."); }
 
 void QSDecks::SiBorrar() {
-  if (!Has(deleting_)) return NoBorrar();
-  const std::string line = Fill("Borramos @.", Decks(app()).lists[deleting_].name);
-  group::Saved saved = group::Saved::Kept;
-  group::Delete(app(), Kind::Deck, deleting_, &saved);
-  deleting_ = -1;
-  ShowDecks();
-  Tell(notice, line, false);
-  TellIfNotKept(notice, saved == group::Saved::Kept);
+  if (DeleteAsked()) ShowDecks();
+  else NoBorrar();
 }
 
 void QSDecks::NoBorrar() {

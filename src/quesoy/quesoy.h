@@ -315,9 +315,8 @@ class QSDecks : public group::OwnScreen {
   };
   pf::Object* listLayer = nullptr;
   pf::Object* editorLayer = nullptr;
-  pf::Object* notice = nullptr;        // on the list
+  // OwnScreen's notice is the list's; its confirm, "¿Borramos ...?", over the list.
   pf::Object* emptyText = nullptr;
-  pf::Object* confirm = nullptr;       // "¿Borramos ...?", over the list
   pf::Object* confirmText = nullptr;
   pf::Object* editorTitle = nullptr;
   pf::Object* nameField = nullptr;
@@ -342,7 +341,7 @@ class QSDecks : public group::OwnScreen {
   void Sacar(int row);  // the editor's row: the newest word first
   void Guardar();
   void Cancelar();  // the editor's way back: the draft is let go
-  void BackButton() { app().LoadScene("Que soy intro"); }
+  void BackButton() { Go("Que soy intro"); }
   bool Receive(std::string_view m, const pf::Arg& arg) override;
   int editing() const { return editing_; }
   const std::vector<std::string>& draft() const { return draft_; }
@@ -353,7 +352,6 @@ class QSDecks : public group::OwnScreen {
   std::vector<std::string> draft_;
   std::vector<pf::Object*> pool_;  // word rows made so far, reused
   int editing_ = -2;               // -2: the list shows; -1 a new deck; else the deck edited
-  int deleting_ = -1;
 };
 
 // Tells the players whether the phone's motion sensor answers and offers

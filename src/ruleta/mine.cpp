@@ -18,25 +18,28 @@ using group::Fill;
 
 // Why a text stays off the wheel, by Problem (None: it went on), and why a
 // wheel cannot be kept (None, Empty, TooLong, BadChar, Repeated, Taken, Full,
-// TooFew).
+// TooFew, Missing); a refusal that cannot come says the one about < and >.
 constexpr const char* kItemRefused[] = {
     "Sumamos @.",
     "Escribí la prenda: con espacios solos no hay nada que hacer.",
     "Hasta 120 letras por prenda: acortala un poco.",
     "Los signos < y > no van: escribila sin ellos.",
     "@ ya está en la ruleta.",
-    "",
+    "Los signos < y > no van: escribila sin ellos.",
     "Ya son 24, el máximo. Sacá una para sumar otra.",
+    "Los signos < y > no van: escribila sin ellos.",
+    "Los signos < y > no van: escribila sin ellos.",
 };
 constexpr const char* kWheelRefused[] = {
     "",
     "Ponele un nombre a la ruleta.",
     "El nombre, de hasta 24 letras.",
     "Los signos < y > no van en el nombre.",
-    "",
+    "Los signos < y > no van en el nombre.",
     "Ya hay una ruleta que se llama @.",
     "Ya hay 10 ruletas, el máximo. Borrá una para guardar esta.",
     "Faltan prendas: sumá al menos 2 para girarla.",
+    "Los signos < y > no van en el nombre.",
 };
 
 // Width units of a text's characters: a wide letter counts more, and a
@@ -103,7 +106,7 @@ void MisRuletas::Start() {
 void MisRuletas::Update() {
   if (!app().input().GetKeyDown(Escape)) return;
   if (confirm->activeSelf()) confirm->SetActive(false);
-  else app().LoadScene("Ruleta intro");
+  else Go("Ruleta intro");
 }
 
 void MisRuletas::Show() {
@@ -128,40 +131,24 @@ bool MisRuletas::Receive(std::string_view m, const pf::Arg& arg) {
     case 0:
       if (lists.size() >= 10) return Tell(notice, true, "Ya hay 10 ruletas, el máximo. Borrá una para armar otra."), true;
       shared.editing = -1;
-      app().LoadScene("Editar ruleta");
+      Go("Editar ruleta");
       break;
-    case 1: app().LoadScene("Ruleta intro"); break;
+    case 1: Go("Ruleta intro"); break;
     case 2: confirm->SetActive(false); break;
-    case 3: {
+    case 3:
       confirm->SetActive(false);
-      if (!Has(deleting_)) break;
-      const std::string line = Fill("Borramos @.", lists[deleting_].name);
-      group::Saved saved = group::Saved::Kept;
-      group::Delete(app(), Kind::Wheel, deleting_, &saved);
-      Tell(notice, line, false);
-      TellIfNotKept(notice, saved == group::Saved::Kept);
-      Show();
+      if (DeleteAsked()) Show();
       break;
-    }
     case 4:
       shared.wheel = *i;
-      app().LoadScene("Ruleta propia");
+      Go("Ruleta propia");
       break;
     case 5:
       shared.editing = *i;
-      app().LoadScene("Editar ruleta");
+      Go("Editar ruleta");
       break;
-    case 6: {
-      const bool sent = group::ShareList(app(), Kind::Wheel, lists[*i]);
-      Tell(notice, !sent, sent ? "Armamos el link de @." : "@ no entra en un link: acortá algunas prendas.",
-           lists[*i].name);
-      break;
-    }
-    case 7:
-      deleting_ = *i;
-      question->SetText(Fill("¿Borrar @?", lists[*i].name));
-      confirm->SetActive(true);
-      break;
+    case 6: Share(*i, "@ no entra en un link: acortá algunas prendas."); break;
+    case 7: Ask(*i, question, "¿Borrar @?"); break;
   }
   return true;
 }
@@ -182,7 +169,7 @@ void EditorRuleta::Start() {
 }
 
 void EditorRuleta::Update() {
-  if (app().input().GetKeyDown(Escape)) app().LoadScene("Mi ruleta");
+  if (app().input().GetKeyDown(Escape)) Go("Mi ruleta");
 }
 
 void EditorRuleta::Show() {
@@ -204,27 +191,19 @@ void EditorRuleta::Show() {
 }
 
 void EditorRuleta::Agregar() {
-  const std::string typed = field->text();
-  if (typed.empty()) return;
-  const std::string clean = group::CleanName(typed);
-  const Problem p = group::AddTo(Kind::Wheel, draft_.items, typed);
-  const int i = static_cast<int>(p);
-  Tell(notice, p != Problem::None, i < 7 && i != 5 ? kItemRefused[i] : kItemRefused[3], clean);
-  if (p != Problem::None) return;
-  field->SetText("");
+  if (!AddTyped(draft_.items, field, notice, kItemRefused)) return;
   app().device().Vibrate(25);
   Show();
 }
 
 void EditorRuleta::Guardar() {
-  const std::string clean = group::CleanName(name->text());
-  group::Saved saved = group::Saved::Kept;
-  const int p = static_cast<int>(group::SaveDraft(app(), Kind::Wheel, editing_, clean, draft_.items, &saved));
-  if (p) return Tell(notice, true, p < 8 && p != 4 ? kWheelRefused[p] : kWheelRefused[3], clean);
+  std::string clean;
+  group::Saved saved;
+  if (SaveTyped(editing_, name, draft_.items, notice, kWheelRefused, clean, saved) != Problem::None) return;
   MineShared& m = app().state<MineShared>();
-  m.saved = clean;
+  m.saved = std::move(clean);
   m.notKept = saved != group::Saved::Kept;
-  app().LoadScene("Mi ruleta");
+  Go("Mi ruleta");
 }
 
 bool EditorRuleta::Receive(std::string_view m, const pf::Arg& arg) {
@@ -232,7 +211,7 @@ bool EditorRuleta::Receive(std::string_view m, const pf::Arg& arg) {
   switch (group::Which(m, {"Agregar", "Guardar", "BackButton", "Sacar"})) {
     case 0: return Agregar(), true;
     case 1: return Guardar(), true;
-    case 2: return app().LoadScene("Mi ruleta"), true;
+    case 2: return Go("Mi ruleta"), true;
     case 3:
       if (!i || *i < 0 || *i >= static_cast<int>(draft_.items.size())) return false;
       draft_.items.erase(draft_.items.begin() + *i);

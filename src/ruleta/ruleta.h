@@ -218,7 +218,7 @@ class MisRuletas : public group::OwnScreen {
     pf::Object *row = nullptr, *name = nullptr;
   };
   Row rows[10];
-  pf::Object *notice = nullptr, *count = nullptr, *empty = nullptr, *confirm = nullptr, *question = nullptr;
+  pf::Object *count = nullptr, *empty = nullptr, *question = nullptr;
 
   void Start() override;
   void Update() override;
@@ -226,7 +226,6 @@ class MisRuletas : public group::OwnScreen {
 
  private:
   void Show();
-  int deleting_ = -1;
 };
 
 // The editor of one wheel: its name and its texts, kept when "Guardar"
@@ -238,7 +237,7 @@ class EditorRuleta : public group::OwnScreen {
     pf::Object *row = nullptr, *text = nullptr, *out = nullptr;
   };
   Row rows[24];
-  pf::Object *title = nullptr, *name = nullptr, *field = nullptr, *notice = nullptr, *count = nullptr;
+  pf::Object *title = nullptr, *name = nullptr, *field = nullptr, *count = nullptr;
 
   void Start() override;
   void Update() override;
