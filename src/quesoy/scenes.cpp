@@ -17,7 +17,7 @@ Object& Screen(pf::Scene& s, const char* name) {
 
 // The sensor line with its permission button (and, if given, the start
 // without the sensor), on `layer`.
-SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, const char* missing,
+SensorHint& AddSensorHint(pf::Scene& s, Object& layer, const Rect& text, const Rect& button, const char* missing,
                           const char* refused, bool fallback) {
   auto& hint = layer.Add<SensorHint>();
   hint.missingText = missing;
@@ -92,7 +92,7 @@ void BuildIntro(pf::Scene& s) {
     Object& b = Button(s, c.name, &choice, r, c.caption, &root, c.op, "btn qs-cat");
     b.SetFontSize(50);
     Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
-    if (std::string_view(c.name) != "Zarpados") continue;
+    if (i != 4) continue;  // Zarpados
     // In Tranqui, in the button's place: the category off, and why.
     intro.zarpados = &b;
     Object& off = Label(s, "ZarpadosNo", &choice, r, "Zarpados +18\nSolo en Picante", 46, "qs-cat-off");
@@ -112,7 +112,7 @@ void BuildIntro(pf::Scene& s) {
 void BuildDecks(pf::Scene& s) {
   Object& root = Screen(s, "MisPalabras");
   auto& decks = root.Add<QSDecks>();
-  auto scroll = [&](Object& parent, const char* name, Rect r, const char* label, float spacing) -> Object& {
+  auto scroll = [&](Object& parent, const char* name, const Rect& r, const char* label, float spacing) -> Object& {
     Object& view = Panel(s, name, &parent, r, "scroll qs-list");
     view.SetKind(pf::Kind::Scroll);
     view.SetLabel(label);
@@ -201,7 +201,7 @@ void BuildGame(pf::Scene& s) {
   turns.turnLabel = &Label(s, "Turno", &intro, {16, 8, 328, 60}, "", 84, "qs-turn fit announce");
   turns.turnLabel->SetActive(false);
   Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
-  phone.SetLocalEuler({0, 0, 90});
+  Rotate(phone, 90);
   recorder.phoneIcon = &phone;
   recorder.notice = &Label(s, "AvisoCamara", &intro, {20, 120, 320, 66}, "", 46, "qs-sensor missing");
   recorder.notice->SetActive(false);
@@ -228,7 +228,7 @@ void BuildGame(pf::Scene& s) {
   tilt.InGamePanel = &game;
   game.SetActive(false);
   Object& turned = Panel(s, "Contenido", &game, {-180, 180, 720, 360});
-  turned.SetLocalEuler({0, 0, 90});
+  Rotate(turned, 90);
   Panel(s, "Arriba", &turned, {0, 0, 720, 2});  // the group's top edge, for the browser's tap zones
   Object& ready = Panel(s, "PreparateText", &turned, {0, 0, 720, 360});
   tilt.PreparateText = &ready;
@@ -259,7 +259,7 @@ void BuildGame(pf::Scene& s) {
   // water card, at the list's top while they show (RoundSummary moves them).
   // Made first, so that its layer lies under everything else of the end.
   turns.tab = summary.tab = &group::BuildTab(s, &content, {24, 198, 312, 56}, {24, 258, 312, 116});
-  auto spot = [&](Object& o, Rect sideways) -> Object& {
+  auto spot = [&](Object& o, const Rect& sideways) -> Object& {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;
   };

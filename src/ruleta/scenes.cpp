@@ -52,7 +52,7 @@ const char* const kWedges[] = {"wedge c0", "wedge c1", "wedge c2", "wedge c3",
 // The slots of a wheel of the group's: `n` wedges of equal angle, slot k
 // centred k × 360° / n clockwise from the top, each the collider the pointer
 // touches, with its text written along it where it fits, its icon otherwise.
-void BuildOwnSlots(pf::Scene& s, Object& wheel, Object& camera, const group::List& list) {
+OwnSlots& BuildOwnSlots(pf::Scene& s, Object& wheel, Object& camera, const group::List& list) {
   const int n = static_cast<int>(list.items.size());
   const float a = 360.0f / n;
   auto& slots = camera.Add<OwnSlots>();
@@ -60,7 +60,7 @@ void BuildOwnSlots(pf::Scene& s, Object& wheel, Object& camera, const group::Lis
   for (int k = 0; k < n; ++k) {
     const int colour = k % 8 == 0 && k == n - 1 ? 3 : k % 8;
     Object& wedge = Panel(s, std::to_string(k).c_str(), &wheel, {0, 0, kWheel, kWheel}, kWedges[colour]);
-    wedge.SetLocalEuler({0, 0, -a * k});
+    Rotate(wedge, -a * k);
     wedge.SetLabel(list.items[k]);
     std::vector<pf::Vec3> edge{{0, 0, 0}};
     for (int i = 0; i <= 8; ++i) {
@@ -78,8 +78,9 @@ void BuildOwnSlots(pf::Scene& s, Object& wheel, Object& camera, const group::Lis
     const float at = box.inner + box.length / 2;
     Object& text = Label(s, "Texto", &wedge, {c - box.length / 2, c - at - box.height / 2, box.length, box.height},
                          list.items[k].c_str(), 46, "slot-text");
-    text.SetLocalEuler({0, 0, 90});
+    Rotate(text, 90);
   }
+  return slots;
 }
 
 // The usual wheel's eight slots, filled with forfeits by Prendas.
@@ -90,9 +91,9 @@ void BuildForfeits(pf::Scene& s, Object& wheel, Object& camera) {
     const pf::SinCos a = pf::SinCosDegrees(k * 45.0f);
     const float x = c + kBadgeAt * a.sin, y = c - kBadgeAt * a.cos;
     Object& badge = Panel(s, "Insignia", &wheel, {x - 35, y - 35, 70, 70}, "badge");
-    badge.SetLocalEuler({0, 0, -45.f * k});
+    Rotate(badge, -45.f * k);
     Object& slot = Sprite(s, std::to_string(k).c_str(), &wheel, {x - 27, y - 27, 54, 54}, "");
-    slot.SetLocalEuler({0, 0, -45.f * k});
+    Rotate(slot, -45.f * k);
     // The slot's wedge in its own frame (y outward): the wheel's centre and
     // points along an arc beyond the rim.
     std::vector<pf::Vec3> wedge{{0, -kBadgeAt, 0}};
@@ -103,32 +104,39 @@ void BuildForfeits(pf::Scene& s, Object& wheel, Object& camera) {
     slot.SetPolygonCollider(std::move(wedge));
     prendas.Items.push_back(&slot);
   }
-  prendas.shots = "icon:shots";
-  prendas.boca = "icon:boca";
-  prendas.tragos2 = "icon:tragos2";
-  prendas.tragos4 = "icon:tragos4";
-  prendas.tragos6 = "icon:tragos6";
-  prendas.tragos8 = "icon:tragos8";
-  prendas.tragos10 = "icon:tragos10";
-  prendas.tragos20 = "icon:tragos20";
-  prendas.beso = "icon:beso";
-  prendas.ropa = "icon:ropa";
-  prendas.fuerza = "icon:fuerza";
-  prendas.barquito = "icon:barquito";
-  prendas.hielo = "icon:hielo";
-  prendas.señala = "icon:señala";
-  prendas.yoNunca = "icon:yoNunca";
-  prendas.calavera = "icon:calavera";
-  prendas.quePrefieres = "icon:quePrefieres";
-  prendas.PPT = "icon:PPT";
-  prendas.morder = "icon:morder";
-  prendas.nariz = "icon:nariz";
-  prendas.vuelta = "icon:vuelta";
-  prendas.RandomSprite = "icon:RandomSprite";
-  prendas.actuar = "icon:actuar";
-  prendas.piropo = "icon:piropo";
-  prendas.sorbo = "icon:sorbo";
-  prendas.reto = "icon:reto";
+  // Each forfeit's picture.
+  static constexpr struct {
+    std::string Prendas::*field;
+    const char* sprite;
+  } kIcons[] = {
+      {&Prendas::shots, "icon:shots"},
+      {&Prendas::boca, "icon:boca"},
+      {&Prendas::tragos2, "icon:tragos2"},
+      {&Prendas::tragos4, "icon:tragos4"},
+      {&Prendas::tragos6, "icon:tragos6"},
+      {&Prendas::tragos8, "icon:tragos8"},
+      {&Prendas::tragos10, "icon:tragos10"},
+      {&Prendas::tragos20, "icon:tragos20"},
+      {&Prendas::beso, "icon:beso"},
+      {&Prendas::ropa, "icon:ropa"},
+      {&Prendas::fuerza, "icon:fuerza"},
+      {&Prendas::barquito, "icon:barquito"},
+      {&Prendas::hielo, "icon:hielo"},
+      {&Prendas::señala, "icon:señala"},
+      {&Prendas::yoNunca, "icon:yoNunca"},
+      {&Prendas::calavera, "icon:calavera"},
+      {&Prendas::quePrefieres, "icon:quePrefieres"},
+      {&Prendas::PPT, "icon:PPT"},
+      {&Prendas::morder, "icon:morder"},
+      {&Prendas::nariz, "icon:nariz"},
+      {&Prendas::vuelta, "icon:vuelta"},
+      {&Prendas::RandomSprite, "icon:RandomSprite"},
+      {&Prendas::actuar, "icon:actuar"},
+      {&Prendas::piropo, "icon:piropo"},
+      {&Prendas::sorbo, "icon:sorbo"},
+      {&Prendas::reto, "icon:reto"},
+  };
+  for (const auto& icon : kIcons) prendas.*icon.field = icon.sprite;
   prendas.negro = {24, 14, 36, 255};
   prendas.rojo = {222, 30, 60, 255};
   prendas.verde = {10, 150, 80, 255};
@@ -158,8 +166,9 @@ void BuildWheel(pf::Scene& s, const group::List* own) {
   wheel.Add<ads::Interstitial>();
 
   Object& camera = s.Create("MainCamera", &root);
+  OwnSlots* slots = nullptr;  // the usual wheel's are Prendas'
   if (own) {
-    BuildOwnSlots(s, wheel, camera, *own);
+    slots = &BuildOwnSlots(s, wheel, camera, *own);
     spinner.own = static_cast<int>(own->items.size());
     spinner.pegEvery = 360.0f / spinner.own;
     spinner.pegAt = spinner.pegEvery / 2;
@@ -207,7 +216,7 @@ void BuildWheel(pf::Scene& s, const group::List* own) {
   end.turn = &root;
   end._spinner = &spinner;
   end.MainCamera = &camera;
-  end.slots = camera.Get<OwnSlots>();  // the usual wheel's are Prendas'
+  end.slots = slots;
   pointer.endCanvas = &panel;
 }
 

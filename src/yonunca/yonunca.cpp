@@ -3,6 +3,7 @@
 #include "ads/ads.h"
 #include "group/level.h"
 #include "group/link.h"
+#include "group/own.h"
 #include "platform/ui.h"
 
 using pf::Object;
@@ -328,7 +329,7 @@ void BuildIntro(pf::Scene& s) {
     Object& icon = Sprite(s, "Icono", &b, {12, 11, 48, 48}, c.icon, "icon");
     Object& tick = Sprite(s, (std::string("Tick") + c.name).c_str(), &b, {248, 15, 40, 40}, "emoji:✅", "tick");
     select.ticks.push_back(&tick);
-    if (std::string_view(c.name) == "Sexuales") {
+    if (&c == &cats[1]) {  // Sexuales
       select.sexuales = &b;
       select.sexualesIcon = &icon;
     }
@@ -362,14 +363,8 @@ void BuildEditor(pf::Scene& s) {
   Label(s, "Bajada", &root, {20, 96, 320, 60}, "Escribí tus propios Yo nunca. Se guardan en este celu.", 46,
         "subtitle");
   Label(s, "Prefijo", &root, {28, 170, 304, 34}, "Yo nunca…", 60, "lead small");
-  Object& input = s.Create("inputfield", &root);
-  Place(input, {28, 208, 304, 60});
-  input.SetKind(pf::Kind::Input);
-  input.SetFontSize(54);
-  input.SetStyle("field");
-  input.SetMaxLength(120);
-  input.SetPlaceholder("Ej: Me dormí en un velorio");
-  input.SetLabel("Tu frase");
+  Object& input =
+      group::Field(s, root, "inputfield", {28, 208, 304, 60}, 120, "Ej: Me dormí en un velorio", "Tu frase");
   input.SetOnChange(&root, "OnTyped");
   input.SetOnClick(&root, "BAdd");  // Enter adds
   editor.inputfield = &input;
