@@ -3,7 +3,7 @@
 // phone's motion, and the service worker that keeps the game offline.
 
 // `game.raw(fn, ...numbers)` calls into the game; `game.hooks` take the other requests.
-let game = { raw() {}, hooks: [] };
+let game = null;
 export function connect(g) { game = g; }
 let wantAwake = false, wakeLock = null;
 
@@ -28,8 +28,8 @@ export async function keepAwake() {
 // except iOS, whose sign already matches.
 const isIOS = /iPad|iPhone|iPod/.test(navigator.userAgent) ||
   (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
-export function motionToDevice(a, ios = isIOS) {
-  const k = (ios ? 1 : -1) / 9.80665;
+function motionToDevice(a) {
+  const k = (isIOS ? 1 : -1) / 9.80665;
   return [a.x * k, a.y * k, a.z * k];
 }
 
