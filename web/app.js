@@ -1,9 +1,7 @@
-// The browser host: loads the game, runs its frames and joins the page's
-// parts. Drawing is in draw.js, touches and keys in input.js, what the game
-// asks of the phone (and its motion) in device.js; sound.js makes the sounds.
+// The browser host: loads the game, runs its frames, feeds it touches and
+// keys, does what it asks of the phone, and joins the page's parts. Drawing
+// is in draw.js; sound.js makes the sounds.
 import * as draw from './draw.js';
-import * as input from './input.js';
-import * as device from './device.js';
 import { whenIdle } from './idle.js';
 import * as concentrados from './games/concentrados.js';
 import * as papa from './games/papa.js';
@@ -146,7 +144,7 @@ function call(fn, args, typed = false) {
   const events = r.ev;
   r.ev = [];
   tapped.push(r);
-  for (const [name, text, num] of events) device.deviceEvent(name, text, num);
+  for (const [name, text, num] of events) deviceEvent(name, text, num);
 }
 function drawTapped(start) {
   const t = tapped;
@@ -158,12 +156,159 @@ const raw = (fn, ...args) => game && running && game[fn](...args);
 draw.connect({
   click: (id, typed) => call('qp_click', [id], typed),
   type: (id, text) => call('qp_type', [id, text], true),
-  event: device.deviceEvent,
+  event: deviceEvent,
   closed: () => { running = false; },
   hooks,
   stats,
 });
-device.connect({ raw, hooks });
+
+// ---- Touches and keys -----------------------------------------------------
+
+// Touches (several fingers at once), the mouse as one finger, the back key
+// (Escape and the phone's back button), Space, and the page going out of sight.
+function touchEvent(type) {
+  return (e) => {
+    for (const t of e.changedTouches) {
+      const [x, y] = draw.toDesign(t.clientX, t.clientY);
+      raw('qp_touch', type, t.identifier, x, y);
+    }
+    // Only screens that take every touch (touch-action: none) stop a pinch zoom.
+    if (e.cancelable && !e.target.closest('button, input, .scroll') && getComputedStyle(e.target).touchAction === 'none')
+      e.preventDefault();
+  };
+}
+
+// `visible()` runs when the page shows again; hooks may take a key or the
+// back key first.
+function installInput(visible) {
+  draw.stage.addEventListener('touchstart', touchEvent(0), { passive: false });
+  draw.stage.addEventListener('touchmove', touchEvent(1), { passive: false });
+  draw.stage.addEventListener('touchend', touchEvent(2), { passive: false });
+  draw.stage.addEventListener('touchcancel', touchEvent(3), { passive: false });
+  // A mouse is one finger (id 0); touch pointers come through touch events.
+  let mouseDown = false;
+  draw.stage.addEventListener('pointerdown', (e) => {
+    if (e.pointerType !== 'mouse') return;
+    mouseDown = true;
+    const [x, y] = draw.toDesign(e.clientX, e.clientY); raw('qp_touch', 0, 0, x, y);
+  });
+  window.addEventListener('pointermove', (e) => {
+    if (e.pointerType !== 'mouse' || !mouseDown) return;
+    const [x, y] = draw.toDesign(e.clientX, e.clientY); raw('qp_touch', 1, 0, x, y);
+  });
+  window.addEventListener('pointerup', (e) => {
+    if (e.pointerType !== 'mouse' || !mouseDown) return;
+    mouseDown = false;
+    const [x, y] = draw.toDesign(e.clientX, e.clientY); raw('qp_touch', 2, 0, x, y);
+  });
+  window.addEventListener('pointercancel', (e) => {
+    if (e.pointerType === 'mouse' && mouseDown) { mouseDown = false; raw('qp_touch', 3, 0, 0, 0); }
+  });
+  draw.stage.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  const key = (down) => (e) => {
+    if (e.target instanceof HTMLInputElement) return;
+    for (const h of hooks) if (h.onKey?.(e, down)) { e.preventDefault(); return; }
+    const code = e.key === 'Escape' ? 27 : e.key === ' ' ? 32 : 0;
+    if (!code) return;
+    // Space presses a focused button, except where it is the screen's own key.
+    if (code === 32 && e.target instanceof HTMLButtonElement && !draw.world.querySelector('.space-key')) return;
+    e.preventDefault();
+    raw('qp_key', code, down ? 1 : 0);
+  };
+  window.addEventListener('keydown', key(true));
+  window.addEventListener('keyup', key(false));
+
+  // The phone's back button: one history entry that we keep putting back.
+  history.replaceState({ qp: 'base' }, '');
+  history.pushState({ qp: 'game' }, '');
+  window.addEventListener('popstate', () => {
+    if (hooks.some((h) => h.onBack?.())) { history.pushState({ qp: 'game' }, ''); return; } // the page's own layer closes
+    raw('qp_key', 27, 1);
+    raw('qp_key', 27, 0);
+    history.pushState({ qp: 'game' }, '');
+  });
+
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') visible();
+    else raw('qp_blur');
+  });
+  window.addEventListener('resize', draw.fit);
+  screen.orientation?.addEventListener?.('change', draw.fit);
+  window.addEventListener('orientationchange', draw.fit);
+}
+
+// ---- The phone ------------------------------------------------------------
+
+// What the game asks of the phone (vibrate, open a link, keep the screen
+// awake; other requests go to the hooks, such as sound.js), the phone's
+// motion, and the service worker that keeps the game offline.
+let wantAwake = false, wakeLock = null;
+
+function deviceEvent(name, text, num) {
+  if (name === 'vibrate') navigator.vibrate?.(num < 0 ? 40 : num);
+  else if (name === 'open') window.open(text, '_blank', 'noopener');
+  else if (name === 'awake') { wantAwake = true; keepAwake(); }
+  else for (const h of hooks) h.onEvent?.(name, text, num);
+}
+
+async function keepAwake() {
+  if (!wantAwake || wakeLock || document.visibilityState !== 'visible' || !navigator.wakeLock) return;
+  try {
+    wakeLock = await navigator.wakeLock.request('screen');
+    wakeLock.addEventListener('release', () => { wakeLock = null; });
+  } catch { wakeLock = null; }
+}
+
+// The phone's motion, in units of g along the device's axes: x right, y to
+// the top edge, z out of the screen; lying face up reads (0, 0, -1).
+// Browsers report the opposite sign (the reaction to gravity, in m/s²),
+// except iOS, whose sign already matches.
+const isIOS = /iPad|iPhone|iPod/.test(navigator.userAgent) ||
+  (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+function motionToDevice(a) {
+  const k = (isIOS ? 1 : -1) / 9.80665;
+  return [a.x * k, a.y * k, a.z * k];
+}
+
+function installMotion() {
+  const hasApi = 'DeviceMotionEvent' in window;
+  const needsPermission = hasApi && typeof DeviceMotionEvent.requestPermission === 'function';
+  let seen = false;
+  window.addEventListener('devicemotion', (e) => {
+    const a = e.accelerationIncludingGravity;
+    if (!a || a.x === null) return;
+    if (!seen) { seen = true; setMotion(1); }
+    const [x, y, z] = motionToDevice(a);
+    raw('qp_accel', x, y, z);
+  });
+  setMotion(!hasApi || !window.isSecureContext ? 3 : needsPermission ? 2 : 0);
+  // Allowed is not the same as present (a computer may allow a sensor it
+  // lacks): the sensor counts as there once it reports.
+  const waitForSensor = () => setTimeout(() => { if (!seen) setMotion(3); }, 1500);
+  if (!needsPermission) waitForSensor();
+  hooks.push({
+    onEvent(name) {
+      if (name !== 'motion-permission' || !needsPermission) return;
+      DeviceMotionEvent.requestPermission().then((r) => {
+        if (r !== 'granted') setMotion(4); // the player said no
+        else if (!seen) { setMotion(0); waitForSensor(); }
+      }, () => setMotion(3));
+    },
+  });
+}
+
+// Sensor state: 0 unknown, 1 available, 2 needs a tap to allow, 3 missing,
+// 4 refused by the player.
+let motionState = 0;
+function setMotion(s) { motionState = s; raw('qp_motion', s); }
+// A new game (after the closed screen) learns the sensor's state again.
+const tellMotion = () => raw('qp_motion', motionState);
+
+// The service worker keeps every file for offline play (not with ?nosw).
+function registerWorker(params) {
+  if ('serviceWorker' in navigator && !params.has('nosw')) navigator.serviceWorker.register('sw.js').catch(() => {});
+}
 
 // ---- Loop ---------------------------------------------------------------------
 
@@ -207,7 +352,7 @@ function launch() {
   last = performance.now();
   draw.render(text(game.qp_start(seed[0], seed[1], adLoad, adFail)));
   tellReducedMotion();
-  device.tellMotion();
+  tellMotion();
 }
 
 // Ahead of the player: while the splash and the menu wait, the browser
@@ -250,11 +395,7 @@ const host = {
 async function main() {
   draw.fit();
   await Promise.all([load(), ...styles]);
-  input.installInput({
-    raw,
-    hooks,
-    visible() { last = performance.now(); device.keepAwake(); },
-  });
+  installInput(() => { last = performance.now(); keepAwake(); });
   concentrados.install(host);
   papa.install(host);
   quesoy.install(host);
@@ -274,9 +415,9 @@ async function main() {
   Promise.resolve(incoming).then(give);
   addEventListener('hashchange', () => Promise.resolve(link.readLink()).then(give)); // a link opened on this page
   ahead();
-  device.installMotion();
+  installMotion();
   requestAnimationFrame(frame);
-  device.registerWorker(params);
+  registerWorker(params);
   window.__qp = host; // for tests and the curious
 }
 
