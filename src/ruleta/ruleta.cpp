@@ -251,7 +251,7 @@ void Turn::Result() {
   int& next = app().state<TurnShared>().next;
   const group::Player& p = players_[next % players_.size()];
   name->SetText(p.name);
-  name->SetStyle("prenda-jugador fit announce " + group::ColorStyle(p.color));
+  name->SetStyle(group::ColorStyle(p.color, "prenda-jugador fit announce "));
   drinker_ = p.name;
   next = static_cast<int>((next % players_.size() + 1) % players_.size());
 }
@@ -261,7 +261,7 @@ void Turn::Next() {
   if (tab) tab->Hide();
   const group::Player& p = players_[app().state<TurnShared>().next % players_.size()];
   label->SetText("Le toca a " + p.name);
-  label->SetStyle("turno fit announce " + group::ColorStyle(p.color));
+  label->SetStyle(group::ColorStyle(p.color, "turno fit announce "));
 }
 
 bool Turn::Receive(std::string_view m, const pf::Arg&) {
