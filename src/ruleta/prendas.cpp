@@ -78,12 +78,11 @@ constexpr bool Same(const char* a, const char* b) {
 constexpr int StatementOf(const char* forfeit) {
   for (const char* p = "Yo nunca "; *p; ++p, ++forfeit)
     if (*forfeit != *p) return -1;
-  int n = 0;
-  for (auto list : yonunca::items::kAll)
-    for (const char* s : list) {
-      if (Same(forfeit, s)) return n;
-      ++n;
-    }
+  // Plain indices and the first letter first: the compilers bound the steps
+  // of a constant evaluation, and this one compares hundreds of texts each.
+  const char* const* all = yonunca::items::kAll.data();
+  for (int n = 0, size = static_cast<int>(yonunca::items::kAll.size()); n < size; ++n)
+    if (*all[n] == *forfeit && Same(forfeit, all[n])) return n;
   return -1;
 }
 constexpr auto kYoNuncaFrom = [] {

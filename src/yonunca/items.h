@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 namespace yonunca::items {
@@ -23,6 +25,14 @@ inline constexpr const char* kTranquilos[] = {
 };
 
 // The four lists one after the other: a statement's number is its place here.
-inline constexpr std::array<std::span<const char* const>, 4> kAll = {kBarderos, kSexuales, kAlcoholicos, kTranquilos};
+inline constexpr auto kAll = [] {
+  std::array<const char*, std::size(kBarderos) + std::size(kSexuales) + std::size(kAlcoholicos) + std::size(kTranquilos)>
+      all{};
+  size_t at = 0;
+  for (std::span<const char* const> list : {std::span<const char* const>(kBarderos), std::span<const char* const>(kSexuales),
+                                            std::span<const char* const>(kAlcoholicos), std::span<const char* const>(kTranquilos)})
+    for (const char* s : list) all[at++] = s;
+  return all;
+}();
 
 }  // namespace yonunca::items
