@@ -25,13 +25,17 @@ CORE_SOURCES := $(shell find src -name '*.cpp' -o -name '*.h' -o -name '*.inc' |
 # below zero (compile and link time) keeps that to the calls whose inlining
 # shrinks the code. -fmerge-all-constants makes a function's const tables
 # static data instead of stores at every call (they are never written).
+# The page loads the wasm with web/app.js, not with emscripten's JavaScript
+# (made, then thrown away): DECLARE_ASM_MODULE_EXPORTS=0 keeps the names of
+# the wasm's imports and exports whole, and the page's own imports
+# (src/web/main.cpp) are left for app.js to give, so emscripten is not told
+# of them; the site's rule checks that app.js gives every import. One more
+# -Oz pass over emscripten's output takes another half a kilobyte off.
 EMFLAGS := -std=c++20 -Oz -sINLINING_LIMIT=0 -mllvm -inline-threshold=-10 -Wl,-mllvm,-inline-threshold=-10 \
 	-fmerge-all-constants -flto -Isrc -Wall -Wextra -Werror -fno-exceptions -fno-rtti \
-	-sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 \
-	-sMALLOC=emmalloc -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0 -sSUPPORT_LONGJMP=0 -sINCOMING_MODULE_JS_API=[] \
-	-sBINARYEN_EXTRA_PASSES=--converge \
-	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_camera,_qp_blur,_qp_warm,_qp_reduced_motion \
-	-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+	-sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 \
+	-sBINARYEN_EXTRA_PASSES=--converge -sDECLARE_ASM_MODULE_EXPORTS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0 \
+	-sEXPORTED_FUNCTIONS=_malloc,_free,_qp_start,_qp_frame,_qp_click,_qp_type,_qp_close_ad,_qp_key,_qp_touch,_qp_accel,_qp_motion,_qp_camera,_qp_blur,_qp_warm,_qp_reduced_motion,_qp_link
 
 .PHONY: deps deps-dist dist play web native test test-native test-web test-webkit test-content bench soak fuzz clean
 FUZZ_SECONDS ?= 600
@@ -59,7 +63,8 @@ web: deps $(WEB)/quepinta.wasm $(WEB)/.copied
 $(WEB)/quepinta.wasm: $(CORE_SOURCES) | deps
 	@mkdir -p $(WEB)
 	em++ $(EMFLAGS) $(filter-out src/headless/%,$(shell find src -name '*.cpp')) -o $(WEB)/quepinta.js
-	node tools/minify.mjs $(WEB)/quepinta.js || { rm -f $@; exit 1; }
+	rm $(WEB)/quepinta.js
+	wasm-opt -Oz $@ -o $@
 
 # The style sheets are written one per game and served as one, in this order
 # (the cascade's): a single file compresses a fifth smaller than six.
@@ -67,12 +72,16 @@ SHEETS := web/style.css web/games/papa.css web/games/concentrados.css web/games/
 
 $(WEB)/.copied: $(WEB_SOURCES) $(WEB)/quepinta.wasm tools/stamp-site.py tools/minify.mjs
 	@mkdir -p $(WEB)
-	find $(WEB) -mindepth 1 ! -name 'quepinta.js' ! -name 'quepinta.wasm' -delete
+	find $(WEB) -mindepth 1 ! -name 'quepinta.wasm' -delete
 	cp -r web/. $(WEB)/
 	rm $(patsubst web/%,$(WEB)/%,$(SHEETS))
 	cat $(SHEETS) >$(WEB)/style.css
 	node tools/minify.mjs $(patsubst web/%,$(WEB)/%,$(filter-out $(wordlist 2,99,$(SHEETS)),$(filter %.js %.css %.html %.webmanifest %.svg,$(WEB_SOURCES))))
 	python3 tools/stamp-site.py $(WEB)
+	@node -e "const fs = require('fs'), js = fs.readFileSync('web/app.js', 'utf8'); \
+	  for (const i of WebAssembly.Module.imports(new WebAssembly.Module(fs.readFileSync('$(WEB)/quepinta.wasm')))) \
+	    if (i.kind === 'function' && !(i.module === 'env' && js.includes(' ' + i.name + '('))) \
+	      { console.error('web/app.js does not give the game its import ' + i.module + '.' + i.name); process.exit(1); }"
 	@touch $@
 
 dist: web deps-dist

@@ -90,8 +90,10 @@ TEST(Content, EveryListHasItsSizeAndNoBlankOrBrokenEntry) {
   }
 }
 
-// One literal per line, followed by a comma; only \" and \\ as escapes.
-TEST(Content, FilesHoldOneLiteralPerLine) {
+// One literal per line, followed by a comma; only \" and \\ as escapes. The
+// game reads each entry as written, in its place, however it stores it (one
+// run of characters per list; the Ruleta's "Yo nunca …" as statements).
+TEST(Content, FilesHoldOneLiteralPerLineAndTheGameReadsEachAsWritten) {
   const std::regex literal(R"re(^"((?:[^"\\]|\\["\\])*)",\s*$)re");
   for (const auto& list : AllLists()) {
     SCOPED_TRACE(list.file);
@@ -103,7 +105,13 @@ TEST(Content, FilesHoldOneLiteralPerLine) {
       ++number;
       auto first = line.find_first_not_of(" \t");
       if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
-      EXPECT_TRUE(std::regex_match(line, literal)) << "line " << number << ": " << line;
+      std::smatch m;
+      EXPECT_TRUE(std::regex_match(line, m, literal)) << "line " << number << ": " << line;
+      std::string written = m.size() > 1 ? m[1].str() : "";
+      for (size_t at = 0; (at = written.find('\\', at)) != std::string::npos; ++at) written.erase(at, 1);
+      if (literals < list.entries.size()) {
+        EXPECT_EQ(list.entries[literals], written) << "line " << number;
+      }
       ++literals;
     }
     EXPECT_EQ(literals, list.entries.size());

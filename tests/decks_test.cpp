@@ -328,6 +328,9 @@ TEST(Share, DecodeRefusesWhatThisGameWouldNotWrite) {
   ASSERT_EQ(biggest.size(), group::kMaxPayload);
   std::vector<std::string> eleven = ten;
   eleven.push_back("Once");
+  std::vector<std::string> twiceThenLong = ten;  // a faulty word counts before a repeat
+  twiceThenLong[3] = twiceThenLong[1];
+  twiceThenLong[9] = Repeat("p", 41);
   struct Case {
     const char* what;
     std::string bytes;
@@ -389,6 +392,7 @@ TEST(Share, DecodeRefusesWhatThisGameWouldNotWrite) {
       {"a slot of 121", Payload("ruleta", "Previa", {Repeat("t", 121), "b"}), Broken::Item},
       {"a statement with #", Payload("yonunca", "", {"Tomé #3"}), Broken::Item},
       {"a word twice", deckWith("palabra 1"), Broken::Repeated},
+      {"a word twice, one too long after", Payload("mazo", "Profes", twiceThenLong), Broken::Item},
       {"accents aside", deckWith("PALABRÁ 1"), Broken::Repeated},
       {"a slot twice", Payload("ruleta", "Previa", {"Tomá", "toma"}), Broken::Repeated},
   };
@@ -407,4 +411,14 @@ TEST(Share, DecodeRefusesWhatThisGameWouldNotWrite) {
   EXPECT_EQ(group::Decode(Payload("mazo", "Profes", Items(9))).why, "Un mazo tiene que tener de 10 a 300 palabras.");
   EXPECT_EQ(group::Decode(Payload("ruleta", "Previa", {"Tomá", "toma"})).why, "El link trae prendas repetidas.");
   EXPECT_EQ(group::Decode(Payload("yonunca", "", {"Tomé #3"})).why, "Cada frase tiene que tener de 1 a 120 letras, sin #.");
+  // Each kind's own lines.
+  EXPECT_EQ(group::Decode(Payload("mazo", "", ten)).why, "El nombre del mazo tiene que tener de 1 a 24 letras.");
+  EXPECT_EQ(group::Decode(Payload("ruleta", "", {"a", "b"})).why,
+            "El nombre de la ruleta tiene que tener de 1 a 24 letras.");
+  EXPECT_EQ(group::Decode(Payload("ruleta", "Previa", {"Tomá"})).why, "Una ruleta tiene que tener de 2 a 24 prendas.");
+  EXPECT_EQ(group::Decode(Payload("yonunca", "", {})).why, "Un link tiene que tener de 1 a 200 frases.");
+  EXPECT_EQ(group::Decode(deckWith(Repeat("p", 41))).why, "Cada palabra tiene que tener de 1 a 40 letras.");
+  EXPECT_EQ(group::Decode(Payload("ruleta", "Previa", {Repeat("t", 121), "b"})).why,
+            "Cada prenda tiene que tener de 1 a 120 letras.");
+  EXPECT_EQ(group::Decode(deckWith("palabra 1")).why, "El link trae palabras repetidas.");
 }

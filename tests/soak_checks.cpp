@@ -56,8 +56,12 @@ const std::map<std::string, Back, std::less<>>& BackTargets() {
       {"Cuenta atras 6 jugadores", {"SelectPlayers", "SelectPlayers"}},
       {"Ruleta intro", {"Menu", "Menu"}},
       {"Ruleta", {"Menu", "Menu"}},
+      {"Mi ruleta", {"Ruleta intro", "Ruleta intro"}},
+      {"Editar ruleta", {"Mi ruleta", "Mi ruleta"}},
+      {"Ruleta propia", {"Mi ruleta", "Mi ruleta"}},
       {"Que soy intro", {"Menu", "Menu"}},
       {"Que soy", {"Que soy intro", "Que soy intro"}},
+      {"Mis palabras", {"Que soy intro", "Que soy intro"}},
       {"Jugadores", {"Menu", "Menu"}},
       {"La noche", {"Menu", "Menu"}},
   };
@@ -340,6 +344,13 @@ void Watch::BackKey(headless::Headless& h) {
   if (it != BackTargets().end() && *it->second.key) {
     backTarget_ = it->second.key;
     backFrom_ = app.scene().name();
+    // On "Mi ruleta" the key first closes the question before a delete.
+    pf::Object* confirm = Named(app, "Confirmar");
+    if (backFrom_ == "Mi ruleta" && confirm && confirm->activeInHierarchy()) backTarget_ = backFrom_;
+    // On "Mis palabras" it closes the editor or the question first.
+    pf::Object* editor = Named(app, "Editor");
+    if (backFrom_ == "Mis palabras" && ((confirm && confirm->activeInHierarchy()) || (editor && editor->activeInHierarchy())))
+      backTarget_ = backFrom_;
   }
 }
 
@@ -463,9 +474,11 @@ void Watch::CheckRuleta(pf::App& app) {
   auto* needle = Find<ruleta::Needle>(app, &needleObject);
   if (!panel || !needle || !panelObject->activeInHierarchy() || !needle->_spinner->isStoped) return;
   Count(kRuleta, app.scene().name());
-  auto* prendas = panel->MainCamera->Get<ruleta::Prendas>();
+  // The usual wheel's slots are Prendas'; a wheel of the group's has its own.
+  ruleta::Slots* prendas = panel->slots ? panel->slots : panel->MainCamera->Get<ruleta::Prendas>();
   int k = panel->selected();
-  if (k < 0 || k > 7) return Fail(kRuleta, "panel on slot " + std::to_string(k));
+  if (k < 0 || k >= static_cast<int>(prendas->iString.size()) || k >= static_cast<int>(prendas->Items.size()))
+    return Fail(kRuleta, "panel on slot " + std::to_string(k));
   if (panel->prenda->text() != prendas->iString[k]) return Fail(kRuleta, "panel text is not its slot's");
   if (panel->item->sprite() != prendas->Items[k]->sprite() || !(panel->item->color() == prendas->Items[k]->color()))
     return Fail(kRuleta, "panel icon is not its slot's");

@@ -122,9 +122,20 @@ const std::vector<Edge>& Edges() {
         {"Ruleta intro", "Ruleta", "ComenzarButton"},
         {"Ruleta intro", "Menu", "BackButton"},
         {"Ruleta", "Menu", "BackButton"},
+        {"Ruleta intro", "Mi ruleta", "MiRuleta"},
+        {"Mi ruleta", "Ruleta propia", "Girar"},
+        {"Mi ruleta", "Editar ruleta", "Nueva"},
+        {"Mi ruleta", "Editar ruleta", "Editar"},
+        {"Mi ruleta", "Ruleta intro", "BackButton"},
+        {"Editar ruleta", "Mi ruleta", "Guardar"},
+        {"Editar ruleta", "Mi ruleta", "BackButton"},
+        {"Ruleta propia", "Mi ruleta", "BackButton"},
         {"Que soy intro", "Que soy", "category"},
         {"Que soy intro", "Menu", "BackButton"},
         {"Que soy", "Que soy intro", "BackButton"},
+        {"Que soy intro", "Mis palabras", "misPalabras"},
+        {"Mis palabras", "Que soy intro", "BackButton"},
+        {"Mis palabras", "Que soy", "Jugar"},
     };
     static const std::deque<std::string> names = [] {
       std::deque<std::string> n;
@@ -335,7 +346,8 @@ class Soaker {
     if (scene == goal_) {
       goal_.clear();
       // Screens where something takes time get longer stays.
-      const bool game = scene == "Yo nunca" || scene == "La papa" || scene == "Ruleta" || scene == "Que soy" ||
+      const bool game = scene == "Yo nunca" || scene == "La papa" || scene == "Ruleta" || scene == "Ruleta propia" ||
+                        scene == "Que soy" ||
                         scene.rfind("Cuenta atras", 0) == 0 || scene == "CreateYN";
       stayUntil_ = frame_ + (game ? p_.Int(300, 1500) : p_.Int(60, 400));
     } else {
@@ -383,13 +395,40 @@ class Soaker {
                                                           "Zarpados", "Objetos", "Marcas", "Personajes"};
       return Shown("Animales") ? Tap(p_.Pick(categories)) : Tap("ComenzarButton");
     }
+    if (via == "misPalabras") return Shown("MisPalabras") ? Tap("MisPalabras") : Tap("ComenzarButton");
+    if (via == "Jugar" && !Shown("Jugar")) return WriteDeck();
+    if (via == "Guardar") WriteWheel();
     bool pressed = false;
     bool back = Tap(via, &pressed);
     if (!pressed && via == "BackButton") return Back();  // no back button shown (Que soy mid-round): the key
+    if (!pressed && via == "Girar") return Tap("Nueva");  // no wheel yet: make one
     if (!pressed && via.rfind("B", 0) == 0 && via.find("Jugadores") != std::string::npos)
       return Tap("BackButton");  // two players are not offered in Salvate: change the mode
     if (!pressed) return Noise();
     return back;
+  }
+
+  // A name and two texts in the wheel's editor, so that "Guardar" can keep it.
+  void WriteWheel() {
+    if (pf::Object* name = Shown("NombreRuleta")) app().Type(name->id(), p_.Pick(Typed()).first);
+    for (const char* text : {"Tomá un trago", "Cantá una canción"})
+      if (pf::Object* field = Shown("Prenda")) {
+        app().Type(field->id(), text);
+        Tap("Agregar");
+      }
+  }
+
+  // A deck of ten words or more, so that it can be played; a typed word may
+  // be refused, so a few more go in than are needed.
+  bool WriteDeck() {
+    if (!Shown("NombreMazo")) return Tap("NuevoMazo");
+    if (pf::Object* name = Shown("NombreMazo")) app().Type(name->id(), p_.Pick(Typed()).first);
+    for (int i = 0; i < 14; ++i)
+      if (pf::Object* field = Shown("PalabraNueva")) {
+        app().Type(field->id(), "Palabra " + std::to_string(p_.Int(0, 1000)));
+        Tap("Agregar");
+      }
+    return Tap("Guardar");
   }
 
   // What the group does on each screen while it stays.
@@ -430,7 +469,34 @@ class Soaker {
       PlayPapa();
     } else if (s.rfind("Cuenta atras", 0) == 0) {
       PlayRound();
-    } else if (s == "Ruleta") {
+    } else if (s == "Mi ruleta") {
+      if (Shown("Confirmar")) {
+        if (p_.Chance(0.05)) Tap(p_.Chance(0.5) ? "SiBorrar" : "Cancelar");
+      } else if (p_.Chance(0.02)) {
+        Tap(p_.Chance(0.5) ? "Compartir" : "Borrar");
+      }
+    } else if (s == "Mis palabras") {
+      if (Shown("Confirmar")) {
+        if (p_.Chance(0.05)) Tap(p_.Chance(0.5) ? "SiBorrar" : "NoBorrar");
+      } else if (Shown("PalabraNueva")) {
+        if (p_.Chance(0.05)) {
+          app().Type(Shown("PalabraNueva")->id(), p_.Pick(Typed()).first);
+          Tap("Agregar");
+        }
+        if (p_.Chance(0.01)) Tap("Sacar");
+        if (p_.Chance(0.005)) Tap(p_.Chance(0.5) ? "Guardar" : "Cancelar");
+      } else if (p_.Chance(0.02)) {
+        static const std::vector<std::string> row = {"Editar", "Compartir", "Borrar", "NuevoMazo"};
+        Tap(p_.Pick(row));
+      }
+    } else if (s == "Editar ruleta") {
+      if (p_.Chance(0.05)) {
+        if (pf::Object* field = Shown("Prenda")) app().Type(field->id(), p_.Pick(Typed()).first);
+        Tap("Agregar");
+      }
+      if (p_.Chance(0.01)) Tap("Sacar");
+      if (p_.Chance(0.005)) Tap("Guardar");
+    } else if (s == "Ruleta" || s == "Ruleta propia") {
       if (Shown("endCanvas")) {
         if (p_.Chance(0.05)) Tap("BContinuar");
       } else if (p_.Chance(0.1)) {

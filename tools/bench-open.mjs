@@ -18,8 +18,15 @@ const path = [
   ['Menu', null], ['Jugadores', 'Jugadores'], ['Menu', 'Listo'], ['La noche', 'La noche'], ['Menu', 'Listo'], ['Yo nunca intro', 'Yo nunca'], ['Yo nunca', '¡A jugar!'], ['Menu', 'Volver', 'Volver'],
   ['La papa', 'La papa'], ['Menu', 'Volver'], ['Concentrados intro', 'Concentrados'], ['SelectPlayers', 'Cuenta atrás'],
   ['Cuenta atras 6 jugadores', '6 jugadores'], ['Menu', 'Volver', 'Volver', 'Volver'],
-  ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'], ['Que soy intro', 'Que soy'], ['Que soy', 'Elegir categoría', 'Animales'],
+  ['Ruleta intro', 'Ruleta'], ['Ruleta', '¡Comenzar!'], ['Menu', 'Volver'],
+  ['Ruleta intro', 'Ruleta'], ['Mi ruleta', 'Mi ruleta'], ['Editar ruleta', 'Nueva ruleta'], ['Mi ruleta', 'Volver'],
+  ['Ruleta propia', 'Girar'], ['Menu', 'Volver', 'Volver', 'Volver'],
+  ['Que soy intro', 'Que soy'], ['Mis palabras', 'Elegir categoría', 'Mis palabras'], ['Que soy intro', 'Volver'],
+  ['Que soy', 'Elegir categoría', 'Animales'],
 ];
+// The group's own wheel and deck, so that their screens open with a row each.
+const WHEELS = '1\nLa casa\n' + ['Tomá un trago', 'Cantá el himno', 'Contá un chiste', 'Hacé diez sentadillas', 'Imitá a alguien', 'Pasá'].map((t) => `\t${t}\n`).join('');
+const DECKS = '1\nProfes del colegio\n' + ['Mate', 'Tiza', 'Pizarrón', 'Recreo', 'Boletín', 'Guardapolvo', 'Acto', 'Himno', 'Prueba', 'Carpeta', 'Regla', 'Timbre'].map((t) => `\t${t}\n`).join('');
 
 // In the page: every long task and every frame gap, with when each began.
 // A window opens when taken: what began before it (the bench's own call into
@@ -59,6 +66,7 @@ for (const rate of rates) for (let run = 0; run < runs * 2; run++) {
   const group = run % 2 === 1, suffix = group ? ' · grupo' : '', tail = rate === 4 ? '' : `, ${rate}x`;
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   await context.addInitScript(() => localStorage.setItem('Mayor18', '1')); // a returning adult player
+  await context.addInitScript(([w, d]) => { localStorage.setItem('MisRuletas', w); localStorage.setItem('MisPalabras', d); }, [WHEELS, DECKS]);
   if (group) await context.addInitScript(([g, n]) => { localStorage.setItem('Jugadores', g); localStorage.setItem('Noche', n); }, [GROUP, NIGHT]);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);

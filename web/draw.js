@@ -3,7 +3,7 @@
 import * as art from './art.js';
 import * as papa from './games/papa.js';
 
-export const W = 360, H = 720;
+const W = 360, H = 720;
 const KIND = { NONE: 0, PANEL: 1, TEXT: 2, SPRITE: 3, IMAGE: 4, BUTTON: 5, INPUT: 6, SCROLL: 7 };
 const SCROLL_KEYS = new Set(['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End']);
 
@@ -22,18 +22,28 @@ liveEl.setAttribute('role', 'status');
 liveEl.setAttribute('aria-live', 'polite');
 liveEl.setAttribute('aria-atomic', 'true');
 
+// A box of the page's own, hidden from the eye and from screen readers.
+function hiddenBox(className) {
+  const el = document.body.appendChild(document.createElement('div'));
+  el.className = className;
+  el.setAttribute('aria-hidden', 'true');
+  return el;
+}
+
 const nodes = new Map(); // object id -> { el, cap, data }
-let sceneInfo = { s: '', ppu: 1, cx: 0, cy: 0 };
+// The screen's record: its name and scale (its camera always looks at the
+// design's centre: the game never moves it).
+let sceneInfo = { s: '', ppu: 1 };
 // The stage covers the screen: the design centred, `ex`, `ey` px more each side.
-let layout = { scale: 1, angle: 0, cx: 0, cy: 0, ex: 0, ey: 0 };
+let layout = { ex: 0, ey: 0 }; // and where it is: see `fit`, always first
 // What the page tells the game and the rest of the host: set by `connect`.
-let game = { click() {}, type() {}, event() {}, closed() {}, hooks: [], stats: null };
+let game = null;
 export function connect(g) { game = g; }
 export const sceneName = () => sceneInfo.s;
 export const element = (name) => world.querySelector(`[data-object="${CSS.escape(name)}"]`);
 
-function colorOf(c) { return c && c.length === 9 ? c : '#ffffffff'; }
-const isWhite = (c) => colorOf(c).toLowerCase() === '#ffffffff';
+// Colours come as "#rrggbbaa".
+const isWhite = (c) => c === '#ffffffff';
 
 // An object's classes: its kind and its styles.
 const classesOf = (o) => 'obj k' + o.k + (o.cl ? ' ' + o.cl : '') + (o.ly ? ' vlayout' : '');
@@ -46,11 +56,19 @@ function makeNode(o) {
     el.type = 'button';
     el.addEventListener('click', (e) => { e.stopPropagation(); game.click(o.i); });
   } else if (o.k === KIND.INPUT) {
-    el = document.createElement('input');
-    el.type = 'text';
+    el = document.createElement('input'); // a text field
     el.autocomplete = 'off';
     el.enterKeyHint = 'done';
     el.addEventListener('input', () => game.type(o.i, el.value));
+    // A one-line field runs pasted lines together; one without a length
+    // (a list's, where each line is an entry) hands them to the game whole.
+    el.addEventListener('paste', (e) => {
+      const text = e.clipboardData?.getData('text/plain') ?? '';
+      if (el.maxLength > 0 || !/[\r\n]/.test(text)) return;
+      e.preventDefault();
+      const at = el.selectionStart ?? el.value.length, to = el.selectionEnd ?? at;
+      game.type(o.i, el.value.slice(0, at) + text.replace(/\r\n?/g, '\n') + el.value.slice(to));
+    });
     el.addEventListener('keydown', (e) => {
       e.stopPropagation();
       if (e.key === 'Enter') { e.preventDefault(); game.click(o.i, true); } // typed: drawn at once
@@ -62,8 +80,7 @@ function makeNode(o) {
     if (o.k === KIND.SCROLL) for (const type of ['keydown', 'keyup'])
       el.addEventListener(type, (e) => { if (e.target === el && SCROLL_KEYS.has(e.key)) e.stopPropagation(); });
   }
-  el.className = 'obj';
-  const node = { el, cap: null, data: {} };
+  const node = { el, cap: null, data: {} }; // its classes: see applyNode
   if (o.k === KIND.TEXT || o.k === KIND.BUTTON || o.k === KIND.SPRITE) {
     node.cap = document.createElement('span');
     node.cap.className = 'cap';
@@ -110,13 +127,12 @@ function applyNode(node, o, force) {
     }
   } else if (movedX || movedY) {
     const pw = parent ? parent.data.w * ppu : W, ph = parent ? parent.data.h * ppu : H;
-    const x = o.p ? o.x : o.x - sceneInfo.cx, y = o.p ? o.y : o.y - sceneInfo.cy;
     // What is as big as the screen covers all of it; inside, the design stays centred.
     const within = !parent || parent.full, { ex, ey } = layout;
     node.full = within && Math.abs(w - W) < 0.5 && Math.abs(h - H) < 0.5;
     const g = node.full ? 1 : 0, k = within ? 1 : 0;
-    if (movedX) setStyle(node, 'left', ((k - g) * ex + pw / 2 + x * ppu - w / 2) + 'px');
-    if (movedY) setStyle(node, 'top', ((k - g) * ey + ph / 2 - y * ppu - h / 2) + 'px');
+    if (movedX) setStyle(node, 'left', ((k - g) * ex + pw / 2 + o.x * ppu - w / 2) + 'px');
+    if (movedY) setStyle(node, 'top', ((k - g) * ey + ph / 2 - o.y * ppu - h / 2) + 'px');
     if (sized) {
       setStyle(node, 'width', w + 2 * g * ex + 'px');
       setStyle(node, o.ly ? 'minHeight' : 'height', h + 2 * g * ey + 'px');
@@ -183,17 +199,14 @@ function drawPicture(node, o, w, h) {
   if (key.startsWith('emoji:')) {
     host.textContent = key.slice(6);
     host.style.fontSize = emojiPx(w, h) + 'px';
-    if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${colorOf(o.c)}`; }
+    if (!isWhite(o.c)) { host.style.color = 'transparent'; host.style.textShadow = `0 0 0 ${o.c}`; }
     return;
   }
-  if (key === 'rect') { el.style.background = colorOf(o.c); return; }
-  let svg = null;
+  if (key === 'rect') { el.style.background = o.c; return; }
   const [group, name] = key.split(':');
-  if (group === 'icon' && art.ICONS) svg = art.ICONS[name];
-  else if (group === 'papa' && art.PAPA) svg = art.PAPA[name];
-  else if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready drawings, swapped
-  if (!svg) return;
-  host.replaceChildren(drawing(key, svg, group === 'icon' && !isWhite(o.c) ? colorOf(o.c) : ''));
+  if (group === 'gif') return host.replaceChildren(papa.clipFrame(key)); // ready drawings, swapped
+  const svg = group === 'icon' ? art.ICONS[name] : group === 'papa' ? art.PAPA[name] : null;
+  if (svg) host.replaceChildren(drawing(key, svg, group === 'icon' && !isWhite(o.c) ? o.c : ''));
 }
 
 // Our own static drawings (never player text), parsed once each and copied
@@ -243,11 +256,7 @@ export function typeJobs(json) {
     if (typeset.has(key)) continue;
     typeset.add(key);
     jobs.push(() => {
-      if (!typeBox) {
-        typeBox = document.body.appendChild(document.createElement('div'));
-        typeBox.className = 'typeset';
-        typeBox.setAttribute('aria-hidden', 'true'); // hidden: nothing there is seen, read or focused
-      }
+      typeBox ||= hiddenBox('typeset'); // nothing there is seen, read or focused
       // As drawn (see applyNode, drawPicture), inside its parent as drawn; never attached to the game.
       const outer = parent ? makeNode(parent).el : document.createElement('div'), node = makeNode(o);
       const host = node.cap || node.el;
@@ -303,7 +312,7 @@ function fitTexts(until = Infinity) {
 // A dialog (a panel styled "dialog", or the closed screen) holds the focus:
 // what lies behind is inert, and the focus goes back when it closes.
 let modal = null, titles = 0;
-export function setModal(el) {
+function setModal(el) {
   if (modal?.el === el) return;
   if (modal) {
     for (const e of modal.behind) e.inert = false;
@@ -324,8 +333,8 @@ export function setModal(el) {
   [...el.querySelectorAll('button')].find((b) => b.getClientRects().length)?.focus();
 }
 function shownInTree(node) {
-  for (let d = node?.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
-  return !!node;
+  for (let d = node.data; d; d = d.p ? nodes.get(d.p)?.data : null) if (!d.a) return false;
+  return true;
 }
 function updateModal() {
   if (!closedEl.hidden) return;
@@ -395,7 +404,7 @@ function beginOpening(r) {
   scrolling.clear();
   clearTimeout(sayTimer); // what the old screen had still to say
   saying = [];
-  sceneInfo = { s: r.s, ppu: r.ppu, cx: r.cx, cy: r.cy };
+  sceneInfo = r;
   const box = document.createElement('div');
   box.className = 'world opening';
   world.after(box);
@@ -517,7 +526,7 @@ function drawAds(r) {
 let adReturnFocus = null;
 
 // The page's own splash gives way to the game's screens.
-export function endBoot() {
+function endBoot() {
   if (!viewportEl.classList.contains('booting')) return;
   document.getElementById('boot').remove();
   viewportEl.classList.remove('booting');
@@ -534,7 +543,9 @@ function showClosed() {
 
 // ---- Layout: fit the design to the screen, fixed to the device ------------
 
-function screenAngle() {
+// How far the browser has turned the page (90: to the left), as it is drawn:
+// a computer's screen is upright.
+export function screenAngle() {
   const coarse = matchMedia('(pointer: coarse)').matches;
   if (!coarse) return 0;
   const a = screen.orientation?.angle ?? window.orientation ?? 0;
@@ -545,11 +556,7 @@ function screenAngle() {
 // browser gives them to the page, read from a box padded by them.
 let insetBox = null;
 function insets() {
-  if (!insetBox) {
-    insetBox = document.body.appendChild(document.createElement('div'));
-    insetBox.className = 'insets';
-    insetBox.setAttribute('aria-hidden', 'true');
-  }
+  insetBox ||= hiddenBox('insets');
   const cs = getComputedStyle(insetBox), px = (v) => parseFloat(v) || 0;
   return { t: px(cs.paddingTop), r: px(cs.paddingRight), b: px(cs.paddingBottom), l: px(cs.paddingLeft) };
 }

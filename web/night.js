@@ -8,7 +8,7 @@ export function install(host) {
 
 // Every shown box with a colour of its own, and every text, in the chart's
 // own frame (the stage may be turned on a phone held sideways).
-export function picture(chart) {
+function picture(chart) {
   const w = chart.offsetWidth, h = chart.offsetHeight, r = chart.getBoundingClientRect();
   const k = (Math.max(r.width, r.height) / Math.max(w, h)) * devicePixelRatio;
   const canvas = document.createElement('canvas');

@@ -40,8 +40,9 @@ const watched = new WeakSet(); // pop-ups observed already (each menu visit make
 const popupSeen = new MutationObserver(() => show());
 function show() {
   if (stage.dataset.scene !== 'Menu') return;
-  // Into the menu, under its pop-ups (rate us, the question for adults), which cover the whole screen.
-  const popups = [...stage.querySelectorAll('[data-object="RateUsPopUp"], [data-object="AvisoEdad"]')], popup = popups[0] ?? null;
+  // Into the menu, under its pop-ups (rate us, the question for adults, a link
+  // that was opened), which cover the whole screen.
+  const popups = [...stage.querySelectorAll('[data-object="RateUsPopUp"], [data-object="AvisoEdad"], [data-object="Link"]')], popup = popups[0] ?? null;
   if (!layer.isConnected || layer.nextSibling !== popup) (popup ? popup.before(layer) : document.getElementById('world').append(layer));
   // Behind an open pop-up, like the rest of the menu: out of reach.
   for (const p of popups) if (!watched.has(p)) { watched.add(p); popupSeen.observe(p, { attributes: true, attributeFilter: ['style'] }); }

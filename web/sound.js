@@ -128,7 +128,10 @@ const V = {
     hiss(A, d, t, len, 0.45, 'lowpass', 3500, 60, 0.7);
     tone(A, d, t, 'sine', 110, 30, Math.min(len, 0.9), 0.4);
   },
-  countdown: (A, d, t, n) => tone(A, d, t, 'square', n ? 880 : 1320, n ? 880 : 1320, n ? 0.15 : 0.45, 0.1),
+  countdown(A, d, t, n) {
+    const f = n ? 880 : 1320;
+    tone(A, d, t, 'square', f, f, n ? 0.15 : 0.45, 0.1);
+  },
   go: (A, d, t) => V.countdown(A, d, t, 0),
   ready: (A, d, t) => tone(A, d, t, 'sine', 330, 990, 0.35, 0.3, 0.05),
   start: (A, d, t) => tone(A, d, t, 'square', 1320, 1320, 0.16, 0.1),
@@ -207,10 +210,9 @@ function fillSoon(A) {
 // heard before a tap); the tap only resumes it. Switched off, none is made.
 let begun = false; // a tap has started the audio
 function make() {
-  const AC = window.AudioContext || window.webkitAudioContext;
   try {
     if (navigator.audioSession) navigator.audioSession.type = 'ambient'; // the iPhone's silent switch holds
-    ctx = new AC();
+    ctx = new AudioContext();
   } catch (e) {
     ctx = null;
     return warn(e);

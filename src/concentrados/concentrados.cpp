@@ -16,7 +16,7 @@ using pf::key::Escape;
 
 namespace concentrados {
 
-std::string RoundScene(int players) { return "Cuenta atras " + std::to_string(std::clamp(players, 2, 6)) + " jugadores"; }
+std::string RoundScene(int players) { return pf::NumberText("Cuenta atras ", std::clamp(players, 2, 6), " jugadores"); }
 
 std::string FormatF0(float value) {
   if (!std::isfinite(value)) return "0";
@@ -53,7 +53,7 @@ std::vector<Seat> SeatsOf(const std::vector<group::Player>& list, uint32_t picke
   }
   for (int c = 0; static_cast<int>(seats.size()) < count; ++c) {
     if (c < group::kColors && (taken >> c & 1)) continue;
-    seats.push_back({"Jugador " + std::to_string(seats.size() + 1), c});
+    seats.push_back({pf::NumberText("Jugador ", seats.size() + 1), c});
   }
   return seats;
 }
@@ -85,7 +85,8 @@ std::string PlacesLine(const std::vector<std::string>& names, const std::vector<
     if (at.empty()) continue;
     // No-break spaces keep a place with its first name and the dot with the name before it.
     if (!out.empty()) out += "\u00a0· ";
-    out += std::to_string(rank) + "º\u00a0" + JoinNames(at);
+    pf::AppendInteger(out, rank);
+    (out += "º\u00a0") += JoinNames(at);
   }
   return out;
 }
@@ -167,16 +168,19 @@ void SelectPlayers::ShowChoice() {
     if (!shown) continue;
     picks[i]->SetText(list[i].name);
     const bool on = picked >> i & 1;
-    picks[i]->SetStyle("btn pick " + group::ColorStyle(list[i].color) + (on ? " on" : ""));
+    picks[i]->SetStyle(group::ColorStyle(list[i].color, "btn pick ") + (on ? " on" : ""));
     if (i < pickTicks.size()) pickTicks[i]->SetActive(on);
   }
-  choiceCount->SetText("Juegan " + std::to_string(choosingFor) + " · elegiste " + std::to_string(n));
-  const int off = n - choosingFor;
-  const std::string k = std::to_string(off < 0 ? -off : off);
+  std::string count = pf::NumberText("Juegan ", choosingFor, " · elegiste ");
+  pf::AppendInteger(count, n);
+  choiceCount->SetText(std::move(count));
+  const int off = n - choosingFor, k = off < 0 ? -off : off;
   listo->SetStyle(off == 0 ? "btn primary big" : "btn primary big off");
-  listo->SetLabel(off == 0   ? "¡Listo!"
-                  : off < 0 ? "¡Listo! · " + (off == -1 ? "falta 1" : "faltan " + k)
-                            : "¡Listo! · " + (off == 1 ? "sobra 1" : "sobran " + k));
+  if (off == 0) listo->SetLabel("¡Listo!");
+  else
+    listo->SetLabel(pf::NumberText(off < 0 ? (k == 1 ? "¡Listo! · falta " : "¡Listo! · faltan ")
+                                           : (k == 1 ? "¡Listo! · sobra " : "¡Listo! · sobran "),
+                                   k));
 }
 
 void SelectPlayers::Elegir(int index) {
@@ -240,14 +244,14 @@ void Concentrados::Start() {
   gameObject().SendMessage("askBanner");
   app().device().KeepAwake();
   random = static_cast<float>(app().random().Range(75, 300));
-  for (size_t i = 0; i < Players.size(); ++i) Playerstime.push_back(generalTime);
+  Playerstime = std::vector<float>(Players.size(), generalTime);
 
   const auto& s = shared();
   std::string mode;
   if (s.cuentaAtras) mode = "Cuenta atrás · el último toma";
-  else if (s.salvate && players() == 2) mode = "Salvate · final por " + std::to_string(s.drinkAmount) + " tragos";
-  else if (s.salvate) mode = "Salvate · en juego: " + std::to_string(s.drinkAmount) + " tragos";
-  if (modeText) modeText->SetText(mode);
+  else if (s.salvate && players() == 2) mode = pf::NumberText("Salvate · final por ", s.drinkAmount, " tragos");
+  else if (s.salvate) mode = pf::NumberText("Salvate · en juego: ", s.drinkAmount, " tragos");
+  if (modeText) modeText->SetText(std::move(mode));
 
   if (!named()) return;
   for (int i = 0; i < players(); ++i) {  // each pad its player's name and colour
@@ -270,12 +274,13 @@ std::vector<std::string> Concentrados::SeatNames() {
   return out;
 }
 
-std::vector<std::string> Concentrados::NamesAt(int rank, int upTo) {
+std::string Concentrados::NamesAt(int from, int to, int upTo) {
   std::vector<std::string> out;
   const auto& seats = shared().seats;
-  for (int i = 0; i < upTo && i < static_cast<int>(Playersposition.size()) && i < static_cast<int>(seats.size()); ++i)
-    if (Playersposition[static_cast<size_t>(i)] == rank) out.push_back(seats[static_cast<size_t>(i)].name);
-  return out;
+  for (int rank = from; rank <= to; ++rank)
+    for (int i = 0; i < upTo && i < static_cast<int>(Playersposition.size()) && i < static_cast<int>(seats.size()); ++i)
+      if (Playersposition[static_cast<size_t>(i)] == rank) out.push_back(seats[static_cast<size_t>(i)].name);
+  return JoinNames(out);
 }
 
 void Concentrados::DispatchTouches() {
@@ -324,12 +329,14 @@ void Concentrados::Update() {
   }
 
   if (consigna) {
-    int missing = players() - playersplaying;
-    consigna->SetText(endGame     ? "¡Miren los puestos!"
-                      : startGame ? "¡Soltá lo más cerca del 0!"
-                      : missing == players()
-                          ? "Todos con un dedo en su color"
-                          : (missing == 1 ? "Falta 1 dedo" : "Faltan " + std::to_string(missing) + " dedos"));
+    const int missing = players() - playersplaying;
+    const char* line = endGame                ? "¡Miren los puestos!"
+                       : startGame            ? "¡Soltá lo más cerca del 0!"
+                       : missing == players() ? "Todos con un dedo en su color"
+                       : missing == 1         ? "Falta 1 dedo"
+                                              : nullptr;
+    if (line) consigna->SetText(line);
+    else consigna->SetText(pf::NumberText("Faltan ", missing, " dedos"));
   }
 
   // The water card, put away, gives the title and the ranks their place back.
@@ -339,16 +346,13 @@ void Concentrados::Update() {
 }
 
 void Concentrados::CalculatePositions() {
-  // The distinct times, in increasing order: each goes in at its place.
-  auto& order = PlayersTimeinOrder;
-  for (float v : Playerstime) {
-    if (std::find(order.begin(), order.end(), v) != order.end()) continue;
-    order.push_back(v);
-    for (size_t j = order.size() - 1; j > 0 && order[j - 1] > v; --j) std::swap(order[j - 1], order[j]);
-  }
-  for (float v : Playerstime) {
-    auto j = std::find(PlayersTimeinOrder.begin(), PlayersTimeinOrder.end(), v) - PlayersTimeinOrder.begin();
-    Playersposition.push_back(static_cast<int>(j) + 1);
+  // Dense ranks: one more than the distinct times below a player's.
+  const std::vector<float>& t = Playerstime;
+  for (size_t i = 0; i < t.size(); ++i) {
+    int rank = 1;
+    for (size_t j = 0; j < t.size(); ++j)  // each distinct time counted at its first place
+      if (t[j] < t[i] && std::find(t.begin(), t.begin() + j, t[j]) == t.begin() + j) ++rank;
+    Playersposition.push_back(rank);
   }
   const int worst = Playersposition.empty() ? 0 : *std::max_element(Playersposition.begin(), Playersposition.end());
   for (size_t i = 0; i < Playersposition.size() && i < PositionText.size(); ++i) {
@@ -369,7 +373,9 @@ void Concentrados::GameEnded() {
   if (shared().salvate) drinkers = Salvate(amountOfFirst);
   if (shared().cuentaAtras) drinkers = CuentaAtras(amountOfFirst);
   if (named() && placesText) {
-    placesText->SetText(PlacesLine(SeatNames(), Playersposition) + (drinkers.empty() ? "" : "\n" + drinkers));
+    std::string line = PlacesLine(SeatNames(), Playersposition);
+    if (!drinkers.empty()) (line += '\n') += drinkers;
+    placesText->SetText(std::move(line));
     placesText->SetActive(true);
   }
   if (named() && tab) {
@@ -380,12 +386,16 @@ void Concentrados::GameEnded() {
   const int worst = Playersposition.empty() ? 0 : *std::max_element(Playersposition.begin(), Playersposition.end());
   for (size_t i = 0; i < chips.size() && i < Playersposition.size(); ++i) {
     const int rank = Playersposition[i];
-    const std::string n = std::to_string(i + 1);
     const TouchPhases* pad = Pad(static_cast<int>(i));
-    const std::string who = named() ? shared().seats[i].name : "Jugador " + n;
-    chips[i]->SetText(std::to_string(rank) + "º");
-    chips[i]->SetLabel(who + ": puesto " + std::to_string(rank));
-    chips[i]->SetStyle("chip " + (pad ? pad->color : "p" + n) + (rank == 1 ? " first" : rank == worst ? " last" : ""));
+    chips[i]->SetText(pf::NumberText("", rank, "º"));
+    std::string label = named() ? shared().seats[i].name : pf::NumberText("Jugador ", i + 1);
+    pf::AppendInteger(label += ": puesto ", rank);
+    chips[i]->SetLabel(std::move(label));
+    std::string style = "chip ";
+    if (pad) style += pad->color;
+    else pf::AppendInteger(style += 'p', i + 1);
+    style += rank == 1 ? " first" : rank == worst ? " last" : "";
+    chips[i]->SetStyle(std::move(style));
   }
   endPanel->SetActive(true);
   app().PlaySound("fanfare");
@@ -398,17 +408,18 @@ std::string Concentrados::Salvate(int amountOfFirst) {
     finishedText->SetText("Hubo empate.\n Se vuelve la ronda");
     draw = true;
   } else if (players() == 2) {
-    finishedText->SetText("Número 1 safaste!.\n El perdedor toma \n" + std::to_string(drinks) + " tragos");
-    if (named())
-      drinkers = "Ganó " + JoinNames(NamesAt(1, players())) + " · perdió " + JoinNames(NamesAt(2, players())) +
-                 ", que toma " + std::to_string(drinks) + " tragos";
-  } else {
-    finishedText->SetText("Número 1 se salva.\n Los demás toman " + std::to_string(drinks) + " tragos");
+    finishedText->SetText(pf::NumberText("Número 1 safaste!.\n El perdedor toma \n", drinks, " tragos"));
     if (named()) {
-      std::vector<std::string> others;
-      for (int rank = 2; rank <= players(); ++rank)
-        for (std::string& n : NamesAt(rank, players())) others.push_back(std::move(n));
-      drinkers = "Se salva " + JoinNames(NamesAt(1, players())) + " · toman " + JoinNames(others);
+      drinkers = "Ganó " + NamesAt(1, 1, players());
+      (drinkers += " · perdió ") += NamesAt(2, 2, players());
+      pf::AppendInteger(drinkers += ", que toma ", drinks);
+      drinkers += " tragos";
+    }
+  } else {
+    finishedText->SetText(pf::NumberText("Número 1 se salva.\n Los demás toman ", drinks, " tragos"));
+    if (named()) {
+      drinkers = "Se salva " + NamesAt(1, 1, players());
+      (drinkers += " · toman ") += NamesAt(2, players(), players());
     }
     drinks += 2;
   }
@@ -446,12 +457,13 @@ std::string Concentrados::CuentaAtras(int amountOfFirst) {
   const int worst = Max(Playersposition);
   const int n = std::min(total, static_cast<int>(Playersposition.size()));
   const int lastPlayers = static_cast<int>(std::count(Playersposition.begin(), Playersposition.begin() + std::max(n, 0), worst));
-  std::string prefix = lastPlayers == 1 ? "el " : "los ";
-  if (total >= 4) prefix = (amountOfFirst == 1 ? "El 1º reparte 4 tragos, " : "Los 1º reparte 4 tragos, ") + prefix;
-  const char* suffix = lastPlayers == 1 ? "º bebe 1 shot o 5 tragos" : "º beben 1 shot o 5 tragos";
-  finishedText->SetText(prefix + std::to_string(worst) + suffix);
+  std::string text;
+  if (total >= 4) text = amountOfFirst == 1 ? "El 1º reparte 4 tragos, " : "Los 1º reparte 4 tragos, ";
+  pf::AppendInteger(text += lastPlayers == 1 ? "el " : "los ", worst);
+  text += lastPlayers == 1 ? "º bebe 1 shot o 5 tragos" : "º beben 1 shot o 5 tragos";
+  finishedText->SetText(std::move(text));
   if (!named()) return "";
-  return (lastPlayers == 1 ? "Toma " : "Toman ") + JoinNames(NamesAt(worst, n));
+  return (lastPlayers == 1 ? "Toma " : "Toman ") + NamesAt(worst, worst, n);
 }
 
 void Concentrados::Continuar() {
@@ -533,7 +545,7 @@ void TouchPhases::Release(Concentrados& c) {
 }
 
 void TouchPhases::Paint() {
-  std::string style = "pad " + (color.empty() ? "p" + std::to_string(playerNumber) : color);
+  std::string style = "pad " + (color.empty() ? pf::NumberText("p", playerNumber) : color);
   if (touched) style += " held";
   if (Concentrados* c = controller()) {
     const auto& ranks = c->Playersposition;

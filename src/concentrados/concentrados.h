@@ -126,7 +126,6 @@ class Concentrados : public pf::Component {
   bool endGame = false;
   std::vector<float> Playerstime;
   std::vector<int> Playersposition;
-  std::vector<float> PlayersTimeinOrder;
   pf::Object* MainCamera = nullptr;
   uint32_t touchInputMask = 0;
   int playersplaying = 0;
@@ -157,7 +156,8 @@ class Concentrados : public pf::Component {
   ConcentradosShared& shared() { return app().state<ConcentradosShared>(); }
   bool named() { return !shared().seats.empty() && static_cast<int>(shared().seats.size()) == players(); }
   std::vector<std::string> SeatNames();
-  std::vector<std::string> NamesAt(int rank, int upTo);  // who has that rank among the first upTo pads
+  // Who has a rank from `from` to `to` among the first upTo pads, by rank: "Sofi y Juan".
+  std::string NamesAt(int from, int to, int upTo);
   TouchPhases* Pad(int i) const;
   void DispatchTouches();
   void CalculatePositions();

@@ -19,11 +19,11 @@ constexpr int kPadLayer = 8;  // the layer touch rays look for
 
 Object& Screen(pf::Scene& s, const char* name, const char* style) {
   s.background = "#120a26";
-  return Panel(s, name, nullptr, {0, 0, 360, 720}, (std::string("screen concentrados ") + style).c_str());
+  return Panel(s, name, nullptr, {0, 0, 360, 720}, style);
 }
 
 void BuildIntro(pf::Scene& s) {
-  Object& root = Screen(s, "SelectModeConcentrados", "menu-screen");
+  Object& root = Screen(s, "SelectModeConcentrados", "screen concentrados menu-screen");
   auto& intro = root.Add<SelectModeConcentrados>();
   intro.level = &Label(s, "Nivel", &root, {232, 6, 116, 30}, "", 46, "notice level-chip");
   Label(s, "Titulo", &root, {10, 36, 340, 70}, "Concentrados", 120, "title");
@@ -51,7 +51,7 @@ void BuildIntro(pf::Scene& s) {
 }
 
 void BuildSelectPlayers(pf::Scene& s) {
-  Object& root = Screen(s, "SelectPlayers", "menu-screen");
+  Object& root = Screen(s, "SelectPlayers", "screen concentrados menu-screen");
   auto& select = root.Add<SelectPlayers>();
   Label(s, "Titulo", &root, {10, 36, 340, 70}, "¿Cuántos juegan?", 96, "title");
   select.modeText = &Label(s, "modeText", &root, {20, 108, 320, 36}, "", 50, "subtitle");
@@ -107,7 +107,7 @@ Rect PadRect(int players, int i) {
 }
 
 void BuildRound(pf::Scene& s, int n) {
-  Object& root = Screen(s, "Canvas", "round");
+  Object& root = Screen(s, "Canvas", "screen concentrados round");
   auto& game = root.Add<Concentrados>();
   root.Add<ads::Banner>();
   root.Add<ads::Interstitial>();

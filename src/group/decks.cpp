@@ -8,8 +8,9 @@ namespace group {
 
 namespace {
 
-struct DeckShelf : Shelf {};
-struct WheelShelf : Shelf {};
+struct Shelves {
+  Shelf of[2];  // Deck, Wheel
+};
 
 const char* KeyOf(Kind kind) { return kind == Kind::Wheel ? kWheelsKey : kDecksKey; }
 
@@ -92,13 +93,30 @@ Flaw FlawOf(Kind kind, const List& list) {
   const int n = static_cast<int>(list.items.size());
   if (n < b.minItems || n > b.maxItems) return Flaw::Count;
   std::vector<std::string> folded;
+  bool repeated = false;
   for (const std::string& item : list.items) {
     if (CheckItem(kind, {}, item) != Problem::None) return Flaw::Item;
     if (CleanName(item) != item) return Flaw::Untrimmed;
-    folded.push_back(FoldName(item));
+    std::string f = FoldName(item);
+    for (const std::string& seen : folded) repeated |= seen == f;
+    folded.push_back(std::move(f));
   }
-  std::sort(folded.begin(), folded.end());
-  return std::adjacent_find(folded.begin(), folded.end()) == folded.end() ? Flaw::None : Flaw::Repeated;
+  return repeated ? Flaw::Repeated : Flaw::None;
+}
+
+std::string Fill(const char* pattern, std::string_view name, size_t n) {
+  std::string out;
+  FillIn(out, pattern, name, n);
+  return out;
+}
+
+void FillIn(std::string& out, const char* pattern, std::string_view name, size_t n) {
+  for (const char* c = pattern; *c; ++c) {
+    if (*c == '@') (out += "«") += name, out += "»";
+    else if (*c == '~') out += name;
+    else if (*c == '#') out += std::to_string(n);
+    else out += *c;
+  }
 }
 
 Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed) {
@@ -110,22 +128,14 @@ Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed
 
 Pasted AddLines(Kind kind, std::vector<std::string>& items, std::string_view pasted) {
   Pasted out;
-  while (!pasted.empty()) {
-    const size_t end = std::min(pasted.find('\n'), pasted.size());
-    std::string line = CleanName(pasted.substr(0, end));
-    pasted.remove_prefix(std::min(end + 1, pasted.size()));
-    if (line.empty()) continue;
-    const Problem p = AddTo(kind, items, line);
-    if (p == Problem::None) ++out.added;
-    else out.refused.push_back({std::move(line), p});
-  }
+  out.added = AddEachLine(kind, items, pasted, [&out](Refused&& r) { out.refused.push_back(std::move(r)); });
   return out;
 }
 
 std::string FreeName(const std::vector<List>& lists, const std::string& name) {
   std::string candidate = name;
   for (int n = 2; CheckListName(lists, candidate) == Problem::Taken; ++n) {
-    const std::string suffix = " (" + std::to_string(n) + ")";
+    const std::string suffix = Fill(" (#)", {}, n);
     candidate = CleanName(Head(name, kMaxListName - Length(suffix))) + suffix;
   }
   return candidate;
@@ -134,8 +144,8 @@ std::string FreeName(const std::vector<List>& lists, const std::string& name) {
 std::string SerializeLists(const std::vector<List>& lists) {
   std::string out = "1\n";
   for (const List& list : lists) {
-    out += list.name + "\n";
-    for (const std::string& item : list.items) out += "\t" + item + "\n";
+    (out += list.name) += '\n';
+    for (const std::string& item : list.items) ((out += '\t') += item) += '\n';
   }
   return out;
 }
@@ -156,7 +166,7 @@ std::optional<std::vector<List>> ParseLists(Kind kind, std::string_view stored) 
     } else if (out.empty() || static_cast<int>(out.back().items.size()) == BoundsOf(kind).maxItems) {
       return std::nullopt;
     } else {
-      out.back().items.emplace_back(line.substr(1));
+      out.back().items.push_back(std::string(line.substr(1)));
     }
   }
   for (size_t i = 0; i < out.size(); ++i)
@@ -167,14 +177,15 @@ std::optional<std::vector<List>> ParseLists(Kind kind, std::string_view stored) 
 
 Shelf& LoadLists(pf::App& app, Kind kind) {
   const bool wheels = kind == Kind::Wheel;
-  Shelf& s = wheels ? static_cast<Shelf&>(app.state<WheelShelf>()) : app.state<DeckShelf>();
+  Shelf& s = app.state<Shelves>().of[wheels];
   if (s.loaded) return s;
   s.loaded = true;
   auto& store = app.settings();
-  std::optional<std::vector<List>> read;
-  if (store.Readable(KeyOf(kind))) read = ParseLists(wheels ? Kind::Wheel : Kind::Deck, store.GetString(KeyOf(kind)));
+  // Unreadable or not ours: left as it is.
+  if (!store.Readable(KeyOf(kind))) return s.locked = true, s;
+  std::optional<std::vector<List>> read = ParseLists(wheels ? Kind::Wheel : Kind::Deck, store.GetString(KeyOf(kind)));
   if (read) s.lists = std::move(*read);
-  else s.locked = true;  // unreadable or not ours: left as it is
+  else s.locked = true;
   return s;
 }
 

@@ -5,6 +5,7 @@
 // (yonunca/lists.h); only their rules for a link live here.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,12 @@ Problem CheckItem(Kind kind, const std::vector<std::string>& items, const std::s
 enum class Flaw { None, Name, Count, Item, Repeated, Untrimmed };
 Flaw FlawOf(Kind kind, const List& list);
 
+// `pattern` with '@' as the name in «», '~' as the name as it is, and '#' as `n`:
+// the screens' lines about a list or an item.
+std::string Fill(const char* pattern, std::string_view name = {}, size_t n = 0);
+// ... added at the end of `out`.
+void FillIn(std::string& out, const char* pattern, std::string_view name = {}, size_t n = 0);
+
 // A typed item, trimmed, added to a list being written (a draft, say).
 Problem AddTo(Kind kind, std::vector<std::string>& items, std::string_view typed);
 // A paste: one item a line, each trimmed, blank lines skipped. Says which
@@ -87,6 +94,22 @@ struct Pasted {
   std::vector<Refused> refused;
 };
 Pasted AddLines(Kind kind, std::vector<std::string>& items, std::string_view pasted);
+// The same paste, each line left out handed to `refused` (a Refused&&)
+// instead of kept; says how many went in.
+template <class Out>
+int AddEachLine(Kind kind, std::vector<std::string>& items, std::string_view pasted, Out&& refused) {
+  int added = 0;
+  while (!pasted.empty()) {
+    const size_t end = std::min(pasted.find('\n'), pasted.size());
+    std::string line = CleanName(pasted.substr(0, end));
+    pasted.remove_prefix(std::min(end + 1, pasted.size()));
+    if (line.empty()) continue;
+    const Problem p = AddTo(kind, items, line);
+    if (p == Problem::None) ++added;
+    else refused(Refused{std::move(line), p});
+  }
+  return added;
+}
 
 // `name`, or the first of "name (2)", "name (3)" ... no list has, its base
 // shortened to keep the whole within kMaxListName.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render.h"
 #include "platform/settings.h"
 
 namespace group {
@@ -29,7 +30,12 @@ Saved Store(pf::App& app, Roster& r) {
 }  // namespace
 
 const char* ColorTint(int color) { return kTints[std::clamp(color, 0, kColors - 1)]; }
-std::string ColorStyle(int color) { return "pc" + std::to_string(std::clamp(color, 0, kColors - 1) + 1); }
+std::string ColorStyle(int color, const char* before) {
+  std::string out = before;
+  out += "pc";
+  pf::AppendInteger(out, std::clamp(color, 0, kColors - 1) + 1);
+  return out;
+}
 
 std::string CleanName(std::string_view typed) {
   std::string s(typed);
@@ -100,7 +106,10 @@ int FreeColor(const std::vector<Player>& players) {
 
 std::string Serialize(const std::vector<Player>& players) {
   std::string out = "1\n";
-  for (const Player& p : players) out += std::to_string(p.color) + "\t" + p.name + "\n";
+  for (const Player& p : players) {
+    pf::AppendInteger(out, p.color);
+    ((out += '\t') += p.name) += '\n';
+  }
   return out;
 }
 

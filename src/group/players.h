@@ -25,9 +25,10 @@ struct Player {
 };
 
 // The palette, as "#rrggbbff" tints, and the style class of each colour
-// ("pc1" .. "pc12"), which the page paints with the same colour.
+// ("pc1" .. "pc12"), which the page paints with the same colour; after
+// `before`, the other classes ("btn pick pc3").
 const char* ColorTint(int color);
-std::string ColorStyle(int color);
+std::string ColorStyle(int color, const char* before = "");
 
 // What a typed name becomes: control characters as spaces, spaces around it
 // trimmed. Everything else is kept exactly.

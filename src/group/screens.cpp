@@ -1,5 +1,6 @@
 #include "group/screens.h"
 
+#include "group/own.h"
 #include "group/players.h"
 #include "platform/ui.h"
 
@@ -140,21 +141,12 @@ void BuildPlayers(pf::Scene& s) {
   Label(s, "Bajada", &root, {20, 78, 320, 50},
         "En el orden en que están sentados, para el lado que va el celu.", 46, "subtitle");
 
-  Object& input = s.Create("inputfield", &root);
-  Place(input, {16, 136, 216, 60});
-  input.SetKind(pf::Kind::Input);
-  input.SetFontSize(54);
-  input.SetStyle("field");
-  input.SetMaxLength(24);
-  input.SetPlaceholder("Nombre");
-  input.SetLabel("Nombre del jugador");
+  Object& input = Field(s, root, "inputfield", {16, 136, 216, 60}, 24, "Nombre", "Nombre del jugador");
   input.SetOnClick(&root, "BAgregar");  // Enter adds
   editor.inputfield = &input;
   Button(s, "BAgregar", &root, {240, 136, 104, 60}, "Agregar", &root, "BAgregar", "btn primary");
 
-  Object& notice = Label(s, "Aviso", &root, {16, 202, 328, 52}, "", 46, "notice");
-  notice.SetActive(false);
-  editor.notice = &notice;
+  editor.notice = &Notice(s, root, 202);
   editor.count = &Label(s, "Cuantos", &root, {16, 256, 328, 30}, "", 46, "subtitle");
 
   Object& view = s.Create("Lista", &root);

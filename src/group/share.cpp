@@ -12,42 +12,47 @@ struct Words {
   const char* token;  // the kind's line in a payload
   const char* one;    // what an item is called
   const char* many;
-  const char* whole;  // "Un mazo tiene que tener..."
-  const char* of;     // "El nombre del mazo..."
+  const char* described;  // for Describe
+  const char* broken[4];  // Why: Name, Count, Item, Repeated
 };
 constexpr Words kWords[] = {
-    {"mazo", "palabra", "palabras", "Un mazo", "del mazo"},
-    {"ruleta", "prenda", "prendas", "Una ruleta", "de la ruleta"},
-    {"yonunca", "frase", "frases", "Un link", ""},
+    {"mazo", "palabra", "palabras", "Mazo @, #",
+     {"El nombre del mazo tiene que tener de 1 a 24 letras.", "Un mazo tiene que tener de 10 a 300 palabras.",
+      "Cada palabra tiene que tener de 1 a 40 letras.", "El link trae palabras repetidas."}},
+    {"ruleta", "prenda", "prendas", "Ruleta @, #",
+     {"El nombre de la ruleta tiene que tener de 1 a 24 letras.", "Una ruleta tiene que tener de 2 a 24 prendas.",
+      "Cada prenda tiene que tener de 1 a 120 letras.", "El link trae prendas repetidas."}},
+    {"yonunca", "frase", "frases", "Yo nunca: #",
+     {"", "Un link tiene que tener de 1 a 200 frases.", "Cada frase tiene que tener de 1 a 120 letras, sin #.",
+      "El link trae frases repetidas."}},
 };
 const Words& WordsOf(Kind kind) { return kWords[static_cast<int>(kind)]; }
 
-std::string Why(Broken broken, Kind kind) {
-  const Words& w = WordsOf(kind);
-  const Bounds& b = BoundsOf(kind);
-  switch (broken) {
-    case Broken::None: return "";
-    case Broken::Empty: return "El link llegó vacío: pedí que te lo manden de nuevo.";
-    case Broken::TooBig: return "Este link trae demasiado para abrirlo.";
-    case Broken::NotOurs: return "Este link no es de ¿Qué pinta?";
-    case Broken::Newer:
-    case Broken::Unknown: return "Este link es de una versión más nueva del juego: actualizalo y abrilo de nuevo.";
-    case Broken::Cut: return "El link llegó cortado: pedí que te lo manden de nuevo, entero.";
-    case Broken::Encoding: return "El link trae letras que no se pueden leer: pedí que te lo manden de nuevo.";
-    case Broken::Control: return "El link trae caracteres invisibles que no se pueden usar.";
-    case Broken::Markup: return "El link trae < o >, que no se pueden usar.";
-    case Broken::Name: return std::string("El nombre ") + w.of + " tiene que tener de 1 a " + std::to_string(kMaxListName) + " letras.";
-    case Broken::Count:
-      return std::string(w.whole) + " tiene que tener de " + std::to_string(b.minItems) + " a " +
-             std::to_string(b.maxItems) + " " + w.many + ".";
-    case Broken::Item:
-      return std::string("Cada ") + w.one + " tiene que tener de 1 a " + std::to_string(b.maxLength) + " letras" +
-             (kind == Kind::Statements ? ", sin #." : ".");
-    case Broken::Repeated: return std::string("El link trae ") + w.many + " repetidas.";
-    case Broken::Damaged: break;
-  }
-  return "El link está dañado: pedí que te lo manden de nuevo.";
+// Up to Markup, by Broken; Damaged's line also stands for what has no other.
+constexpr const char* kBroken[] = {
+    "",
+    "El link llegó vacío: pedí que te lo manden de nuevo.",
+    "Este link trae demasiado para abrirlo.",
+    "Este link no es de ¿Qué pinta?",
+    "Este link es de una versión más nueva del juego: actualizalo y abrilo de nuevo.",
+    "Este link es de una versión más nueva del juego: actualizalo y abrilo de nuevo.",
+    "El link llegó cortado: pedí que te lo manden de nuevo, entero.",
+    "El link está dañado: pedí que te lo manden de nuevo.",
+    "El link trae letras que no se pueden leer: pedí que te lo manden de nuevo.",
+    "El link trae caracteres invisibles que no se pueden usar.",
+    "El link trae < o >, que no se pueden usar.",
+};
+
+}  // namespace
+
+const char* Why(Broken broken, Kind kind) {
+  const int i = static_cast<int>(broken);
+  constexpr int kOwn = static_cast<int>(Broken::Name);
+  const char* line = i < kOwn ? kBroken[i] : WordsOf(kind).broken[i - kOwn];
+  return *line || broken == Broken::None ? line : kBroken[static_cast<int>(Broken::Damaged)];
 }
+
+namespace {
 
 // A count as the encoder writes it: decimal digits, no leading zero.
 int CountOf(std::string_view line) {
@@ -96,7 +101,7 @@ Broken Read(std::string_view bytes, Decoded& d) {
   if (n < 0) return Broken::Damaged;
   if (n < BoundsOf(d.kind).minItems || n > BoundsOf(d.kind).maxItems) return Broken::Count;
   d.list.name = name;
-  for (std::string_view item; static_cast<int>(d.list.items.size()) < n; d.list.items.emplace_back(item))
+  for (std::string_view item; static_cast<int>(d.list.items.size()) < n; d.list.items.push_back(std::string(item)))
     if (!line(item)) return Broken::Cut;
   if (!bytes.empty()) return Broken::Damaged;  // more items than it says
   switch (FlawOf(d.kind, d.list)) {
@@ -113,9 +118,10 @@ Broken Read(std::string_view bytes, Decoded& d) {
 }  // namespace
 
 std::string EncodePayload(Kind kind, const List& list) {
-  std::string out = std::string(kMagic) + "\n" + WordsOf(kind).token + "\n" +
-                    (kind == Kind::Statements ? "" : list.name) + "\n" + std::to_string(list.items.size()) + "\n";
-  for (const std::string& item : list.items) out += item + "\n";
+  std::string out = Fill("QP1\n~\n", WordsOf(kind).token);
+  if (kind != Kind::Statements) out += list.name;
+  FillIn(out, "\n#\n", {}, list.items.size());
+  for (const std::string& item : list.items) (out += item) += '\n';
   return out.size() <= kMaxPayload ? out : std::string();
 }
 
@@ -146,9 +152,9 @@ Decoded Decode(std::string_view bytes) {
 std::string Describe(Kind kind, const List& list) {
   const Words& w = WordsOf(kind);
   const size_t n = list.items.size();
-  const std::string count = std::to_string(n) + " " + (n == 1 ? w.one : w.many);
-  if (kind == Kind::Statements) return "Yo nunca: " + count;
-  return std::string(kind == Kind::Deck ? "Mazo" : "Ruleta") + " «" + list.name + "», " + count;
+  std::string out = Fill(w.described, list.name, n);
+  FillIn(out, " ~", n == 1 ? w.one : w.many);
+  return out;
 }
 
 }  // namespace group

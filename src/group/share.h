@@ -58,6 +58,8 @@ struct Decoded {
   List list;
 };
 Decoded Decode(std::string_view bytes);
+// The line for the player about a link refused for `broken`.
+const char* Why(Broken broken, Kind kind);
 
 // For the "open this link?" prompt: "Mazo «Profes del colegio», 42 palabras",
 // "Ruleta «Previa», 12 prendas", "Yo nunca: 15 frases".

@@ -162,7 +162,7 @@ void PapaController::Ask() {
     b.SetActive(i < n);
     if (i >= n) continue;
     b.SetText(asked[static_cast<size_t>(i)].name);
-    b.SetStyle("btn papa-nombre " + group::ColorStyle(asked[static_cast<size_t>(i)].color));
+    b.SetStyle(group::ColorStyle(asked[static_cast<size_t>(i)].color, "btn papa-nombre "));
   }
   // A row holds two: one with neither shown goes, so that the list ends with the names.
   for (int i = 0; i < static_cast<int>(nameButtons.size()); i += 2)
@@ -183,7 +183,7 @@ void PapaController::BlewUpOn(int index) {
   if (blownOn < 0) return;  // "Saltar": the result as it always was
   const group::Player& who = asked[static_cast<size_t>(blownOn)];
   Quien->SetText("Le explotó a " + who.name + ".");
-  Quien->SetStyle("papa-quien " + group::ColorStyle(who.color));
+  Quien->SetStyle(group::ColorStyle(who.color, "papa-quien "));
   Quien->SetActive(true);
   LayOutResult(*this, Result::Named);
   if (tab) tab->Show(group::Game::Papa, {{who.name, 1}});

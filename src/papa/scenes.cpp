@@ -5,6 +5,7 @@
 
 #include "group/players.h"
 #include "papa/papa.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 #include "ads/ads.h"
 
@@ -156,7 +157,11 @@ float FrontTime(int i) {
   return kFuseLength * rest / total;
 }
 
-std::string SegmentPath(int i) { return "mecha/mecha-" + std::to_string(i + 1); }
+// The fuse's pieces, by their path from the figure; a piece's own name is the path's last part.
+constexpr const char* kSegmentPaths[kSegments] = {"mecha/mecha-1", "mecha/mecha-2", "mecha/mecha-3", "mecha/mecha-4"};
+constexpr size_t kSegmentName = 6;  // after "mecha/"
+
+const char* SegmentPath(int i) { return kSegmentPaths[i]; }
 
 void FuseWhole(AnimState& st) {
   for (int i = 0; i < kSegments; ++i) {
@@ -220,7 +225,7 @@ void Waving(AnimState& st) {
       y.push_back({n * 0.5f, HandY(kHandY + lift[phase])});
       turn.push_back({n * 0.5f, side * (kHandTurn - swing[phase])});
     }
-    std::string hand = side < 0 ? "mano-izq" : "mano-der";
+    const char* hand = side < 0 ? "mano-izq" : "mano-der";
     st.Key(hand, Track::X, {{0, HandX(side * kHandX)}})
         .Key(hand, Track::Y, y, true)
         .Decorative()
@@ -234,7 +239,7 @@ void Waving(AnimState& st) {
 void ArmsHanging(AnimState& st) {
   const float t0 = kArmsFall;
   for (int side : {-1, 1}) {
-    std::string hand = side < 0 ? "mano-izq" : "mano-der";
+    const char* hand = side < 0 ? "mano-izq" : "mano-der";
     // They fall outwards, turning until the fingers point down.
     std::vector<Keyframe> turn = {{t0, side * kHandTurn},
                                   {t0 + 0.3f, side * 20.f},
@@ -274,7 +279,7 @@ void FigureAnimator(Object& papa) {
       .Key("mecha/destello", Track::ScaleX, {{0, 0}})
       .Key("mecha/destello", Track::ScaleY, {{0, 0}});
   for (int side : {-1, 1}) {
-    std::string hand = side < 0 ? "mano-izq" : "mano-der";
+    const char* hand = side < 0 ? "mano-izq" : "mano-der";
     idle.Key(hand, Track::X, {{0, HandX(side * kHandX)}})
         .Key(hand, Track::Y, {{0, HandY(kHandY)}, {1, HandY(kHandY + 0.08f)}, {2, HandY(kHandY)}}, true)
         .Decorative()
@@ -309,7 +314,7 @@ void FigureAnimator(Object& papa) {
       .Decorative()
       .Set("", "dinamitaFinished", kIntro);
   for (int side : {-1, 1}) {
-    std::string hand = side < 0 ? "mano-izq" : "mano-der";
+    const char* hand = side < 0 ? "mano-izq" : "mano-der";
     lit.Key(hand, Track::Y, {{0, HandY(kHandY)}, {0.22f, HandY(kHandY + 0.55f)}, {0.6f, HandY(kHandY)}}, true)
         .Decorative()
         .Key(hand, Track::Rotate,
@@ -326,7 +331,10 @@ void FigureAnimator(Object& papa) {
   // The fuse burns: 100 s at "RunMultiplier" 1, so exactly the drawn time.
   AnimState& burning = a.AddState("Mecha", kFuseLength);
   burning.speedParameter = "RunMultiplier";
-  burning.transitions.push_back({"ArmsFalled", true, "Brazos caidos", /*keepTime=*/true});
+  std::vector<pf::Transition>(1).swap(burning.transitions);  // "ArmsFalled" on (the default value)
+  burning.transitions[0].parameter = "ArmsFalled";
+  burning.transitions[0].to = "Brazos caidos";
+  burning.transitions[0].keepTime = true;
   FuseBurning(burning);
   Nerves(burning);
   Waving(burning);
@@ -402,9 +410,9 @@ void Build(pf::Scene& s) {
   fuse.SetLocalScale({1 / kScaleX, 1 / kScaleY, 1});  // world units inside
   for (int i = 0; i < kSegments; ++i) {
     Segment g = SegmentOf(i);
-    Object& piece = Part(s, ("mecha-" + std::to_string(i + 1)).c_str(), fuse, g.ax + g.dx * g.length / 2,
+    Object& piece = Part(s, kSegmentPaths[i] + kSegmentName, fuse, g.ax + g.dx * g.length / 2,
                          g.ay + g.dy * g.length / 2, kFuseThick, g.length, "rect", "papa-mecha");
-    piece.SetLocalEuler({0, 0, g.turn});
+    pf::ui::Rotate(piece, g.turn);
     piece.SetColor({74, 50, 34, 255});
   }
   Part(s, "destello", fuse, kFuse[kSegments][0], kFuse[kSegments][1], 1.0f, 1.0f, "papa:spark")
@@ -421,9 +429,9 @@ void Build(pf::Scene& s) {
       .Decorative();
 
   Object& left = Part(s, "mano-izq", papa, -kHandX, kHandY - kBodyY, kHand, kHand, "papa:manoIzq");
-  left.SetLocalEuler({0, 0, -kHandTurn});
+  pf::ui::Rotate(left, -kHandTurn);
   Object& right = Part(s, "mano-der", papa, kHandX, kHandY - kBodyY, kHand, kHand, "papa:manoDer");
-  right.SetLocalEuler({0, 0, kHandTurn});
+  pf::ui::Rotate(right, kHandTurn);
   game.LeftHand = &left;
   game.RightHand = &right;
   FigureAnimator(papa);
@@ -436,7 +444,12 @@ void Build(pf::Scene& s) {
   gif.MainCamera = &camera;
   std::vector<std::string>* lists[] = {&gif.Coreano, &gif.Esqueleto, &gif.ExplotaCasa, &gif.Nuclear};
   for (int c = 0; c < 4; ++c)
-    for (int f = 0; f < kClipFrames; ++f) lists[c]->push_back("gif:" + std::to_string(c) + ":" + std::to_string(f));
+    for (int f = 0; f < kClipFrames; ++f) {
+      std::string frame = "gif:0:";  // "gif:clip:frame"
+      frame[4] = static_cast<char>('0' + c);
+      pf::AppendInteger(frame, f);
+      lists[c]->push_back(std::move(frame));
+    }
   auto& shake = clip.Add<pf::Animator>();
   // With reduced motion the clip shows in place, at its own size.
   shake.AddState("Sacudon", 0.6f)
@@ -476,7 +489,8 @@ void Build(pf::Scene& s) {
   for (int i = 0; i < group::kMaxPlayers; i += 2) {
     Object& row = Make(s, "Fila", &rows, {0, 0, kNamesW, kNameH}, pf::Kind::Panel);
     for (int k : {i, i + 1}) {
-      const std::string name = "Nombre " + std::to_string(k + 1);
+      std::string name = "Nombre ";
+      pf::AppendInteger(name, k + 1);
       const float left = k % 2 ? kNamesW / 2 + kNameGap / 2 : kNameGap / 2;
       Object& b = Button(s, name.c_str(), &row, {left, 0, kNamesW / 2 - kNameGap, kNameH}, "", nullptr, "Elegir",
                          "btn papa-nombre", 48);

@@ -138,6 +138,8 @@ void App::Open(const std::string& name) {
   sceneChanged_ = true;
 }
 
+void App::LoadScene(const char* name) { LoadScene(std::string_view(name)); }
+
 void App::LoadScene(std::string_view name) {
   if (!table_.Has(name)) {
     Fail("unknown scene '" + std::string(name) + "'");

@@ -87,6 +87,7 @@ class App {
   // Game side.
   Scene& scene() const { return *scene_; }
   void LoadScene(std::string_view name);  // takes effect at the end of the frame
+  void LoadScene(const char* name);       // a name in the code: its view made here, not at every call
   const std::string& pendingScene() const { return pending_; }
   void Quit();
   Random& random() { return random_; }

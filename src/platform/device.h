@@ -25,6 +25,8 @@ class Device {
   // Asks the host for something only it can do (e.g. "motion-permission",
   // which must be asked from the player's tap), with a text if it needs one.
   virtual void HostRequest(const std::string& /*what*/, const std::string& /*text*/ = "") {}
+  // The same without a text, the strings made here rather than at every call.
+  [[gnu::noinline]] void HostRequest(const char* what) { HostRequest(std::string(what), std::string()); }
   // The wall clock, in seconds since 1970: for what lasts across launches
   // (game time stops under an advert and starts again at every launch).
   virtual double Clock() const {

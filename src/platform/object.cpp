@@ -39,6 +39,14 @@ App& Object::app() const { return scene_.app(); }
 
 bool Is(const std::string_view& m, const char* name) { return m == name; }
 
+Component* Object::Get(const void* type) const {
+  for (auto& c : components_)
+    if (c->type_ == type) return c.get();
+  return nullptr;
+}
+
+Object* Object::Find(const char* childName) const { return Find(std::string_view(childName)); }
+
 Object* Object::Find(std::string_view childName) const {
   for (Object* c : children_)
     if (c->name_ == childName) return c;
@@ -90,6 +98,8 @@ void Object::Attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   components_.push_back(std::move(c));
 }
+
+bool Object::SendMessage(const char* method) { return SendMessage(std::string_view(method)); }
 
 bool Object::SendMessage(std::string_view method, const Arg& arg, bool required) {
   bool handled = false;

@@ -79,6 +79,7 @@ class Object {
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
   Object* Find(std::string_view childName) const;  // direct child by name
+  Object* Find(const char* childName) const;       // a name in the code: its view made here, not at every call
   Object* FindDeep(std::string_view name) const;   // any descendant by name
 
   // Shown or hidden.
@@ -101,15 +102,15 @@ class Object {
   }
   template <class T>
   T* Get() const {
-    for (auto& c : components_)
-      if (c->type_ == TypeTag<T>()) return static_cast<T*>(c.get());
-    return nullptr;
+    return static_cast<T*>(Get(TypeTag<T>()));
   }
+  Component* Get(const void* type) const;  // the first component added as that class, or null
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Named messages: runs `method` on this object's components at once.
   // A required message that no component answers is a programming error.
   bool SendMessage(std::string_view method, const Arg& arg = kNoArg, bool required = true);
+  bool SendMessage(const char* method);  // the same, required and without an argument, in one call
   static const Arg kNoArg;  // a message without an argument: one value, not one made at every call
 
   // Transform, local to the parent; world space has y up.

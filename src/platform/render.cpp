@@ -26,6 +26,12 @@ void AppendInteger(std::string& out, long long v) {
   AppendDigits(out, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
 }
 
+std::string NumberText(const char* before, long long v, const char* after) {
+  std::string out = before;
+  AppendInteger(out, v);
+  return out += after;
+}
+
 // A number as JSON, never in exponent form: six significant digits (as
 // "%.6g") from 1 up, six decimals below, no trailing zeros, never "-0".
 void AppendJsonNumber(std::string& out, double v) {
@@ -184,7 +190,9 @@ std::string RenderJson(App& app, const HouseAds& ads, std::vector<HostEvent>& ev
     AppendJsonString(out, events[i].name);
     out += ',';
     AppendJsonString(out, events[i].text);
-    out += ',' + std::to_string(events[i].number) + ']';
+    out += ',';
+    AppendInteger(out, events[i].number);
+    out += ']';
   }
   events.clear();
   out += "],";

@@ -22,5 +22,7 @@ void AppendJsonString(std::string& out, const std::string& s);
 void AppendJsonNumber(std::string& out, double v);
 // A whole number in decimal, as std::to_string writes it.
 void AppendInteger(std::string& out, long long v);
+// `before`, a whole number as AppendInteger writes it, then `after`: "Faltan 3 dedos".
+std::string NumberText(const char* before, long long v, const char* after = "");
 
 }  // namespace pf

@@ -29,6 +29,9 @@ int Settings::GetInt(const std::string& key) const {
   return v ? ParseInt(*v).value_or(0) : 0;
 }
 
+int Settings::GetInt(const char* key) const { return GetInt(std::string(key)); }
+bool Settings::SetInt(const char* key, int value) { return SetInt(std::string(key), value); }
+
 std::optional<std::string> Settings::Value(const std::string& key) const {
   auto it = unsaved_.find(key);
   if (it != unsaved_.end()) return it->second;

@@ -19,6 +19,9 @@ class Settings {
   int GetInt(const std::string& key) const;
   std::string GetString(const std::string& key) const { return Value(key).value_or(""); }
   bool SetInt(const std::string& key, int value) { return SetString(key, std::to_string(value)); }
+  // The same for a key written in the code: its string made here, not at every call.
+  int GetInt(const char* key) const;
+  bool SetInt(const char* key, int value);
   bool SetString(const std::string& key, const std::string& value);
   // False when reading the key failed (not when it is missing).
   bool Readable(const std::string& key) const;

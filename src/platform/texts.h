@@ -36,5 +36,7 @@ constexpr auto JoinTexts() {
 
 // The entries of a joined list, in order.
 std::vector<std::string> TextList(std::span<const char> joined);
+// Where each entry of a joined list begins (the list itself stays put).
+std::vector<const char*> TextStarts(std::span<const char> joined);
 
 }  // namespace pf

@@ -23,6 +23,9 @@ inline void Place(Object& o, const Rect& r) {
   o.SetLocalPosition({r.left + r.width / 2 - pw / 2, ph / 2 - (r.top + r.height / 2), 0});
 }
 
+// Turns `o` by `degrees` about the screen's axis (anticlockwise on screen).
+inline void Rotate(Object& o, float degrees) { o.SetLocalEuler({0, 0, degrees}); }
+
 inline Object& Panel(Scene& s, const char* name, Object* parent, const Rect& r, const char* style = "") {
   Object& o = s.Create(name, parent);
   Place(o, r);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "group/decks.h"
 #include "group/level.h"
+#include "platform/render.h"
 
 using pf::Color32;
 using pf::Object;
@@ -87,37 +89,35 @@ std::string FormatF0(float value) {
 
 float WordFontSize(const std::string& word, float width, float height) {
   constexpr float kLineHeight = 1.15f, kSpace = 0.36f, kLargest = 240, kSmallest = 8;
-  // The words between spaces, by width in em. Leading and doubled spaces
-  // take room (the label keeps them); trailing ones hang past the line end.
-  std::vector<float> words;
-  float pending = 0;
+  const std::u32string text = Decode(word);
   bool glyphs = false;
-  for (char32_t c : Decode(word)) {
-    if (c == ' ') {
-      if (glyphs) {
-        words.push_back(pending);
-        pending = 0;
-        glyphs = false;
-      } else {
-        pending += kSpace;
-      }
-      continue;
-    }
-    pending += Em(c);
-    glyphs = true;
-  }
-  if (glyphs) words.push_back(pending);
-  if (words.empty() || width <= 0 || height <= 0) return kLargest * 3;
+  for (char32_t c : text) glyphs |= c != ' ';
+  if (!glyphs || width <= 0 || height <= 0) return kLargest * 3;
 
+  // The words between spaces, by width in em, laid out in lines of the
+  // width at `size`. Leading and doubled spaces take room (the label keeps
+  // them); trailing ones hang past the line end.
   auto fits = [&](float size) {
     const float room = width / size;  // line width in em
     int lines = 1;
-    float line = -1;
-    for (float w : words) {
+    float line = -1, w = 0;
+    bool inWord = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && text[i] != ' ') {
+        w += Em(text[i]);
+        inWord = true;
+        continue;
+      }
+      if (!inWord) {
+        w += kSpace;
+        continue;
+      }
       if (w > room) return false;
       if (line < 0) line = w;
       else if (line + kSpace + w <= room) line += kSpace + w;
       else line = w, ++lines;
+      w = 0;
+      inWord = false;
     }
     return lines * kLineHeight * size <= height;
   };
@@ -243,6 +243,7 @@ bool QSIntro::Receive(std::string_view m, const pf::Arg&) {
   if (pf::Is(m, "ObjetosSelected")) return ObjetosSelected(), true;
   if (pf::Is(m, "MarcasSelected")) return MarcasSelected(), true;
   if (pf::Is(m, "PersonajesSelected")) return PersonajesSelected(), true;
+  if (pf::Is(m, "MisPalabras")) return MisPalabras(), true;
   return false;
 }
 
@@ -252,6 +253,12 @@ void QSController::Start() {
   app().device().KeepAwake();
   initiateLists();
   const QSShared& s = shared();
+  const auto& decks = group::LoadLists(app(), group::Kind::Deck).lists;
+  if (s.deck >= 0 && s.deck < static_cast<int>(decks.size())) {  // the group's own words, Tranqui or not
+    introductionPanelTitle->SetText(decks[s.deck].name);
+    introductionPanelTitle->SetStyle(introductionPanelTitle->style() + " fit");  // a name of up to 24 letters
+    GeneralList = decks[s.deck].items;
+  }
   const bool tranqui = group::Tranqui(app());
   for (int i = 0; i < 8; ++i) {
     const Category& c = kCategories[i];
@@ -308,7 +315,7 @@ void QSController::DisminuirTragos() {
 
 void QSController::EndGame() {
   app().PlaySound("horn");
-  EndGameText->SetText("De 10 tragos iniciales tomás " + std::to_string(cantidadDeTragos));
+  EndGameText->SetText(pf::NumberText("De 10 tragos iniciales tomás ", cantidadDeTragos));
   roundSeconds = PlayTime();
   app().device().HostRequest("round-end");  // the page may hand the phone back upright
   if (auto* recorder = gameObject().Get<ReplayRecorder>()) recorder->RoundEnded(shownWords, roundSeconds);
@@ -357,6 +364,7 @@ void QSController::BackButton() {
   seen_.clear();
   QSShared& s = shared();
   for (const Category& c : kCategories) s.*c.flag = false;
+  s.deck = -1;
 }
 
 void QSController::Update() {
@@ -535,6 +543,13 @@ int GuessedCount(const std::vector<ShownWord>& words) {
                                         [](const ShownWord& w) { return w.answer == Answer::Guessed; }));
 }
 
+// `said`, then how many of the words were guessed: "Adivinaste 3 de 7".
+std::string GuessedLine(std::string said, int guessed, const std::vector<ShownWord>& words) {
+  pf::AppendInteger(said, guessed);
+  pf::AppendInteger(said += " de ", static_cast<long long>(words.size()));
+  return said;
+}
+
 }  // namespace
 
 void RoundSummary::Start() {
@@ -546,7 +561,7 @@ void RoundSummary::Start() {
 }
 
 void RoundSummary::Show(const std::vector<ShownWord>& words) {
-  title->SetText("Adivinaste " + std::to_string(GuessedCount(words)) + " de " + std::to_string(words.size()));
+  title->SetText(GuessedLine("Adivinaste ", GuessedCount(words), words));
   while (pool_.size() < words.size()) pool_.push_back(&gameObject().scene().Clone(*rowTemplate, rows));
   for (size_t i = 0; i < pool_.size(); ++i) {
     Object& row = *pool_[i];
@@ -621,7 +636,7 @@ void QSTurns::Start() {
 void QSTurns::ShowTurn() {
   const group::Player& p = players_[turn_];
   turnLabel->SetText("Le toca a " + p.name);
-  turnLabel->SetStyle("qs-turn fit announce " + group::ColorStyle(p.color));
+  turnLabel->SetStyle(group::ColorStyle(p.color, "qs-turn fit announce "));
 }
 
 void QSTurns::RoundEnded(const std::vector<ShownWord>& words, int sips) {
@@ -629,8 +644,8 @@ void QSTurns::RoundEnded(const std::vector<ShownWord>& words, int sips) {
   const int guessed = GuessedCount(words);
   guessed_[turn_] = guessed;
   const group::Player& p = players_[turn_];
-  endLine->SetText(p.name + " adivinó " + std::to_string(guessed) + " de " + std::to_string(words.size()));
-  endLine->SetStyle("qs-tally qs-named fit announce " + group::ColorStyle(p.color));
+  endLine->SetText(GuessedLine(p.name + " adivinó ", guessed, words));
+  endLine->SetStyle(group::ColorStyle(p.color, "qs-tally qs-named fit announce "));
   if (tab) tab->Show(group::Game::QueSoy, {{p.name, sips}});  // "De 10 tragos iniciales tomás N"
 }
 
@@ -665,9 +680,9 @@ void QSTurns::ShowTable() {
     const Standing& s = standings_[i];
     const group::Player& p = players_[s.seat];
     row.SetStyle(s.place == 1 ? "qs-table-row best" : "qs-table-row");
-    row.Find("Puesto")->SetText(std::to_string(s.place) + "º");
+    row.Find("Puesto")->SetText(pf::NumberText("", s.place, "º"));
     row.Find("Nombre")->SetText(p.name);
-    row.Find("Nombre")->SetStyle("qs-table-name fit " + group::ColorStyle(p.color));
+    row.Find("Nombre")->SetStyle(group::ColorStyle(p.color, "qs-table-name fit "));
     row.Find("Adivinadas")->SetText(std::to_string(s.guessed));
   }
   for (Object* o : endItems) o->SetActive(false);
@@ -749,11 +764,15 @@ void ReplayRecorder::RoundEnded(const std::vector<ShownWord>& words, float secon
   if (camera != pf::Input::Camera::Recording) return;
   // For the captions: the round's length, then each word as shown, answered
   // and how, in whole milliseconds of play.
-  std::string timings = std::to_string(std::lround(seconds * 1000)) + "\n";
+  std::string timings;
+  pf::AppendInteger(timings, std::lround(seconds * 1000));
+  timings += '\n';
   for (const ShownWord& w : words) {
     const bool open = w.answer == Answer::None;
-    timings += std::to_string(std::lround(w.shownAt * 1000)) + '\t';
-    timings += std::to_string(open ? -1L : std::lround(w.answeredAt * 1000)) + '\t';
+    pf::AppendInteger(timings, std::lround(w.shownAt * 1000));
+    timings += '\t';
+    pf::AppendInteger(timings, open ? -1L : std::lround(w.answeredAt * 1000));
+    timings += '\t';
     timings += "?+-"[static_cast<int>(w.answer)];
     timings += '\t';
     timings += w.word;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "group/own.h"
 #include "group/players.h"
 #include "group/tab.h"
 #include "platform/app.h"
@@ -24,6 +25,7 @@ struct QSShared {
   bool objetos = false;
   bool marcas = false;
   bool personajes = false;
+  int deck = -1;  // one of the group's own decks ("Mis palabras") chosen instead, or -1
   int amountPlayed = 0;
 };
 
@@ -80,6 +82,7 @@ class QSIntro : public pf::Component {
   void ObjetosSelected() { Choose(&QSShared::objetos); }
   void MarcasSelected() { Choose(&QSShared::marcas); }
   void PersonajesSelected() { Choose(&QSShared::personajes); }
+  void MisPalabras() { app().LoadScene("Mis palabras"); }
   void GrabarRonda();
   bool Receive(std::string_view m, const pf::Arg&) override;
 
@@ -96,7 +99,8 @@ class QSIntro : public pf::Component {
 class QSTurns;
 
 // The word side of the game: the deck, the score and the turns. In Tranqui
-// the deck leaves out every word its list marks 0.
+// the deck leaves out every word its list marks 0; one of the group's own
+// decks is played whole.
 class QSController : public pf::Component {
  public:
   pf::Object* InGameText = nullptr;
@@ -295,6 +299,59 @@ class ReplayRecorder : public pf::Component {
 
  private:
   int shown_ = -1;
+};
+
+// "Mis palabras": the group's own decks, each played as a category, and the
+// editor that writes them. The editor works on a draft; "Guardar" keeps it
+// (a new deck, or the words and name of the one edited) and nothing else
+// does. Each refusal is one line on the notice.
+class QSDecks : public group::OwnScreen {
+ public:
+  QSDecks() : OwnScreen(group::Kind::Deck) {}
+  struct Row {
+    pf::Object* row = nullptr;
+    pf::Object* name = nullptr;
+    pf::Object* count = nullptr;
+  };
+  pf::Object* listLayer = nullptr;
+  pf::Object* editorLayer = nullptr;
+  // OwnScreen's notice is the list's; its confirm, "¿Borramos ...?", over the list.
+  pf::Object* emptyText = nullptr;
+  pf::Object* confirmText = nullptr;
+  pf::Object* editorTitle = nullptr;
+  pf::Object* nameField = nullptr;
+  pf::Object* wordField = nullptr;
+  pf::Object* editorNotice = nullptr;
+  pf::Object* wordCount = nullptr;     // "N de 10–300"
+  pf::Object* words = nullptr;         // the editor's scroll view
+  pf::Object* wordRows = nullptr;      // its vertical layout
+  pf::Object* wordTemplate = nullptr;  // one word with its ✕
+  Row rows[20];
+
+  void Start() override;
+  void Update() override;
+  void Jugar(int deck);
+  void Editar(int deck);  // -1: a new deck
+  void Compartir(int deck);
+  void Borrar(int deck);  // asks first
+  void SiBorrar();
+  void NoBorrar();
+  void Agregar();
+  void Typed(const std::string& text);  // a paste of several lines adds each
+  void Sacar(int row);  // the editor's row: the newest word first
+  void Guardar();
+  void Cancelar();  // the editor's way back: the draft is let go
+  void BackButton() { Go("Que soy intro"); }
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+  int editing() const { return editing_; }
+  const std::vector<std::string>& draft() const { return draft_; }
+
+ private:
+  void ShowDecks();
+  void ShowDraft();
+  std::vector<std::string> draft_;
+  std::vector<pf::Object*> pool_;  // word rows made so far, reused
+  int editing_ = -2;               // -2: the list shows; -1 a new deck; else the deck edited
 };
 
 // Tells the players whether the phone's motion sensor answers and offers

@@ -17,7 +17,7 @@ Object& Screen(pf::Scene& s, const char* name) {
 
 // The sensor line with its permission button (and, if given, the start
 // without the sensor), on `layer`.
-SensorHint& AddSensorHint(pf::Scene& s, Object& layer, Rect text, Rect button, const char* missing,
+SensorHint& AddSensorHint(pf::Scene& s, Object& layer, const Rect& text, const Rect& button, const char* missing,
                           const char* refused, bool fallback) {
   auto& hint = layer.Add<SensorHint>();
   hint.missingText = missing;
@@ -92,7 +92,7 @@ void BuildIntro(pf::Scene& s) {
     Object& b = Button(s, c.name, &choice, r, c.caption, &root, c.op, "btn qs-cat");
     b.SetFontSize(50);
     Sprite(s, "Icono", &b, {55, 8, 48, 44}, c.icon, "icon");
-    if (std::string_view(c.name) != "Zarpados") continue;
+    if (i != 4) continue;  // Zarpados
     // In Tranqui, in the button's place: the category off, and why.
     intro.zarpados = &b;
     Object& off = Label(s, "ZarpadosNo", &choice, r, "Zarpados +18\nSolo en Picante", 46, "qs-cat-off");
@@ -100,7 +100,83 @@ void BuildIntro(pf::Scene& s) {
     off.SetActive(false);
     intro.zarpadosOff = &off;
   }
-  Button(s, "BackButton", &choice, {110, 600, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+  // After the eight: the group's own decks.
+  Object& mine = Button(s, "MisPalabras", &choice, {16, 548, 328, 56}, "Mis palabras", &root, "MisPalabras",
+                        "btn qs-mine");
+  Sprite(s, "Icono", &mine, {14, 10, 36, 36}, "emoji:📝", "icon");
+  Button(s, "BackButton", &choice, {110, 614, 140, 56}, "Volver", &root, "BackButton", "btn ghost");
+}
+
+// "Mis palabras": the group's decks, and over them, in turn, the editor and
+// the question before a deck goes.
+void BuildDecks(pf::Scene& s) {
+  Object& root = Screen(s, "MisPalabras");
+  auto& decks = root.Add<QSDecks>();
+  auto scroll = [&](Object& parent, const char* name, const Rect& r, const char* label, float spacing) -> Object& {
+    Object& view = Panel(s, name, &parent, r, "scroll qs-list");
+    view.SetKind(pf::Kind::Scroll);
+    view.SetLabel(label);
+    Object& rows = Panel(s, "Filas", &view, {0, 0, r.width, r.height});
+    rows.SetLayout(pf::Layout::Vertical, spacing);
+    return rows;
+  };
+
+  Object& list = Panel(s, "Mazos", &root, {0, 0, 360, 720});
+  decks.listLayer = &list;
+  Label(s, "Titulo", &list, {10, 18, 340, 56}, "Mis palabras", 96, "title");
+  Label(s, "Bajada", &list, {20, 74, 320, 40}, "Los mazos del grupo, para jugar como cualquier categoría.", 46,
+        "subtitle");
+  decks.notice = &group::Notice(s, list, 118);
+  Object& rows = scroll(list, "Lista", {16, 176, 328, 412}, "Mazos del grupo", 12);
+  for (int i = 0; i < 20; ++i) {
+    QSDecks::Row& r = decks.rows[i];
+    r.row = &group::Row(s, rows, "Mazo", {0, 0, 308, 142}, root, i);
+    r.name = &Label(s, "Nombre", r.row, {12, 4, 284, 48}, "", 50, "player-name fit");
+    r.count = &Label(s, "Cuantas", r.row, {12, 52, 284, 26}, "", 46, "player-name qs-deck-count");
+    group::AddButtons(s, *r.row,
+                      {{"Jugar", "Jugar", {6, 82, 68, 56}, "btn primary small"},
+                       {"Editar", "Editar", {78, 82, 64, 56}, "btn small"},
+                       {"Compartir", "Compartir", {146, 82, 98, 56}, "btn small"},
+                       {"Borrar", "✕", {248, 82, 56, 56}, "btn danger small"}},
+                      46);
+  }
+  decks.emptyText = &Label(s, "Vacia", &list, {40, 300, 280, 120},
+                           "Todavía no hay mazos. Armá uno con «Nuevo mazo»: son 10 palabras como mínimo.", 50,
+                           "subtitle");
+  Button(s, "NuevoMazo", &list, {20, 604, 196, 56}, "Nuevo mazo", &root, "NuevoMazo", "btn primary");
+  Button(s, "BackButton", &list, {224, 604, 116, 56}, "Volver", &root, "BackButton", "btn ghost");
+
+  Object& editor = Panel(s, "Editor", &root, {0, 0, 360, 720});
+  decks.editorLayer = &editor;
+  editor.SetActive(false);
+  decks.editorTitle = &Label(s, "Titulo", &editor, {10, 18, 340, 56}, "Nuevo mazo", 96, "title");
+  decks.nameField = &group::Field(s, editor, "NombreMazo", {16, 80, 328, 56}, 24, "Nombre del mazo", "Nombre del mazo");
+  // No length here: a paste of many lines comes whole, and each word is
+  // measured as it goes in.
+  decks.wordField = &group::Field(s, editor, "PalabraNueva", {16, 144, 216, 56}, 0, "Palabra", "Palabra para adivinar");
+  decks.wordField->SetOnClick(&root, "Agregar");  // Enter adds
+  decks.wordField->SetOnChange(&root, "Typed");
+  Button(s, "Agregar", &editor, {240, 144, 104, 56}, "Agregar", &root, "Agregar", "btn primary");
+  decks.editorNotice = &group::Notice(s, editor, 206);
+  decks.wordCount = &Label(s, "Cuantas", &editor, {16, 262, 328, 28}, "", 46, "subtitle");
+  decks.wordRows = &scroll(editor, "Palabras", {16, 294, 328, 296}, "Palabras del mazo", 8);
+  decks.words = decks.wordRows->parent();
+  // Room for the longest word over four lines.
+  Object& word = group::Row(s, *decks.words, "Fila", {0, 0, 308, 76}, root, 0);
+  Label(s, "Palabra", &word, {10, 0, 234, 76}, "", 50, "player-name fit");
+  group::AddButtons(s, word, {{"Sacar", "✕", {248, 10, 56, 56}, "btn danger small"}}, 0);
+  decks.wordTemplate = &word;
+  Button(s, "Guardar", &editor, {20, 604, 156, 56}, "Guardar", &root, "Guardar", "btn primary");
+  Button(s, "Cancelar", &editor, {184, 604, 156, 56}, "Cancelar", &root, "Cancelar", "btn ghost");
+
+  // Before a deck goes: over everything, the question.
+  Object& ask = Panel(s, "Confirmar", &root, {0, 0, 360, 720}, "overlay dialog");
+  decks.confirm = &ask;
+  Object& card = Panel(s, "Pregunta", &ask, {24, 250, 312, 200}, "card");
+  decks.confirmText = &Label(s, "Texto", &card, {16, 16, 280, 100}, "", 54, "card-title fit announce");
+  Button(s, "SiBorrar", &card, {16, 128, 136, 56}, "Borrar", &root, "SiBorrar", "btn danger");
+  Button(s, "NoBorrar", &card, {160, 128, 136, 56}, "Cancelar", &root, "NoBorrar", "btn ghost");
+  ask.SetActive(false);
 }
 
 void BuildGame(pf::Scene& s) {
@@ -125,7 +201,7 @@ void BuildGame(pf::Scene& s) {
   turns.turnLabel = &Label(s, "Turno", &intro, {16, 8, 328, 60}, "", 84, "qs-turn fit announce");
   turns.turnLabel->SetActive(false);
   Object& phone = Sprite(s, "Celu", &intro, {152, 124, 56, 56}, "emoji:📱", "icon");
-  phone.SetLocalEuler({0, 0, 90});
+  Rotate(phone, 90);
   recorder.phoneIcon = &phone;
   recorder.notice = &Label(s, "AvisoCamara", &intro, {20, 120, 320, 66}, "", 46, "qs-sensor missing");
   recorder.notice->SetActive(false);
@@ -152,7 +228,7 @@ void BuildGame(pf::Scene& s) {
   tilt.InGamePanel = &game;
   game.SetActive(false);
   Object& turned = Panel(s, "Contenido", &game, {-180, 180, 720, 360});
-  turned.SetLocalEuler({0, 0, 90});
+  Rotate(turned, 90);
   Panel(s, "Arriba", &turned, {0, 0, 720, 2});  // the group's top edge, for the browser's tap zones
   Object& ready = Panel(s, "PreparateText", &turned, {0, 0, 720, 360});
   tilt.PreparateText = &ready;
@@ -183,7 +259,7 @@ void BuildGame(pf::Scene& s) {
   // water card, at the list's top while they show (RoundSummary moves them).
   // Made first, so that its layer lies under everything else of the end.
   turns.tab = summary.tab = &group::BuildTab(s, &content, {24, 198, 312, 56}, {24, 258, 312, 116});
-  auto spot = [&](Object& o, Rect sideways) -> Object& {
+  auto spot = [&](Object& o, const Rect& sideways) -> Object& {
     summary.spots[summary.spotCount++] = {&o, sideways};
     return o;
   };
@@ -258,6 +334,7 @@ void BuildGame(pf::Scene& s) {
 void Register(pf::SceneTable& table) {
   table.Add("Que soy intro", BuildIntro);
   table.Add("Que soy", BuildGame);
+  table.Add("Mis palabras", BuildDecks);
 }
 
 }  // namespace quesoy

@@ -1,5 +1,6 @@
 // The forfeit generator: a kind draw, then the kind's own draws of tint and
 // text; and what a forfeit's text makes drink.
+#include <array>
 #include <charconv>
 #include <initializer_list>
 #include <iterator>
@@ -7,32 +8,41 @@
 
 #include "group/level.h"
 #include "group/night.h"
+#include "platform/texts.h"
 #include "ruleta/ruleta.h"
+#include "yonunca/items.h"
+#include "yonunca/yonunca.h"
 
 namespace ruleta {
 
 namespace {
-const char* const kYoNunca[] = {
+constexpr const char* kYoNunca[] = {
 #include "content/ruleta/yo_nunca.inc"
 };
-const char* const kCalavera[] = {
+constexpr const char* kCalaveraItems[] = {
 #include "content/ruleta/calavera.inc"
 };
-const char* const kQuePrefieres[] = {
+constexpr auto kCalavera = pf::JoinTexts<kCalaveraItems>();
+constexpr const char* kQuePrefieresItems[] = {
 #include "content/ruleta/que_prefieres.inc"
 };
-const char* const kPPT[] = {
+constexpr auto kQuePrefieres = pf::JoinTexts<kQuePrefieresItems>();
+constexpr const char* kPPTItems[] = {
 #include "content/ruleta/ppt.inc"
 };
-const char* const kMorder[] = {
+constexpr auto kPPT = pf::JoinTexts<kPPTItems>();
+constexpr const char* kMorderItems[] = {
 #include "content/ruleta/morder.inc"
 };
-const char* const kRandomSprite[] = {
+constexpr auto kMorder = pf::JoinTexts<kMorderItems>();
+constexpr const char* kRandomSpriteItems[] = {
 #include "content/ruleta/random_sprite.inc"
 };
-const char* const kTranqui[] = {
+constexpr auto kRandomSprite = pf::JoinTexts<kRandomSpriteItems>();
+constexpr const char* kTranquiItems[] = {
 #include "content/ruleta/tranqui.inc"
 };
+constexpr auto kTranqui = pf::JoinTexts<kTranquiItems>();
 
 // Each entry's mark for the Tranqui level: true when it suits any group.
 constexpr bool kYoNuncaOk[] = {
@@ -53,10 +63,52 @@ constexpr bool kMorderOk[] = {
 constexpr bool kRandomSpriteOk[] = {
 #include "content/ruleta/random_sprite.tranqui.inc"
 };
-static_assert(std::size(kYoNuncaOk) == std::size(kYoNunca) && std::size(kCalaveraOk) == std::size(kCalavera) &&
-                  std::size(kQuePrefieresOk) == std::size(kQuePrefieres) && std::size(kPPTOk) == std::size(kPPT) &&
-                  std::size(kMorderOk) == std::size(kMorder) && std::size(kRandomSpriteOk) == std::size(kRandomSprite),
+static_assert(std::size(kYoNuncaOk) == std::size(kYoNunca) && std::size(kCalaveraOk) == std::size(kCalaveraItems) &&
+                  std::size(kQuePrefieresOk) == std::size(kQuePrefieresItems) && std::size(kPPTOk) == std::size(kPPTItems) &&
+                  std::size(kMorderOk) == std::size(kMorderItems) && std::size(kRandomSpriteOk) == std::size(kRandomSpriteItems),
               "one Tranqui mark per entry");
+
+// Most "Yo nunca …" forfeits are a Yo nunca statement after "Yo nunca ": each
+// is kept as the statement's number (yonunca/items.h), found at compile time,
+// and the few of the Ruleta's own (a negative number, -1 the first) as text.
+constexpr bool Same(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+constexpr int StatementOf(const char* forfeit) {
+  for (const char* p = "Yo nunca "; *p; ++p, ++forfeit)
+    if (*forfeit != *p) return -1;
+  // Plain indices and the first letter first: the compilers bound the steps
+  // of a constant evaluation, and this one compares hundreds of texts each.
+  const char* const* all = yonunca::items::kAll.data();
+  for (int n = 0, size = static_cast<int>(yonunca::items::kAll.size()); n < size; ++n)
+    if (*all[n] == *forfeit && Same(forfeit, all[n])) return n;
+  return -1;
+}
+constexpr auto kYoNuncaFrom = [] {
+  std::array<short, std::size(kYoNunca)> from{};
+  short own = 0;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const int n = StatementOf(kYoNunca[i]);
+    from[i] = static_cast<short>(n >= 0 ? n : -1 - own++);
+  }
+  return from;
+}();
+constexpr size_t kYoNuncaOwnSize = [] {
+  size_t size = 0;
+  for (size_t i = 0; i < kYoNuncaFrom.size(); ++i)
+    if (kYoNuncaFrom[i] < 0) size += std::string_view(kYoNunca[i]).size() + 1;
+  return size;
+}();
+constexpr auto kYoNuncaOwn = [] {
+  std::array<char, kYoNuncaOwnSize> out{};
+  size_t at = 0;
+  for (size_t i = 0; i < kYoNuncaFrom.size(); ++i)
+    if (kYoNuncaFrom[i] < 0)
+      for (const char* c = kYoNunca[i];; ++c)
+        if (!(out[at++] = *c)) break;
+  return out;
+}();
 
 bool Has(std::string_view text, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words)
@@ -66,7 +118,25 @@ bool Has(std::string_view text, std::initializer_list<std::string_view> words) {
 }  // namespace
 
 const ForfeitLists& Lists() {
-  static const ForfeitLists lists{kYoNunca, kCalavera, kQuePrefieres, kPPT, kMorder, kRandomSprite, kTranqui};
+  static const std::vector<std::string> yoNuncaTexts = [] {
+    std::vector<const std::string*> statements;
+    for (auto* list : {&yonunca::BarderosContent(), &yonunca::SexualesContent(), &yonunca::AlcoholicosContent(),
+                       &yonunca::TranquilosContent()})
+      for (const std::string& s : *list) statements.push_back(&s);
+    const std::vector<std::string> own = pf::TextList(kYoNuncaOwn);
+    std::vector<std::string> out;
+    for (short n : kYoNuncaFrom) out.push_back(n >= 0 ? "Yo nunca " + *statements[n] : own[-1 - n]);
+    return out;
+  }();
+  static const std::vector<const char*> yoNunca = [] {
+    std::vector<const char*> out;
+    for (const std::string& s : yoNuncaTexts) out.push_back(s.c_str());
+    return out;
+  }();
+  static const std::vector<const char*> calavera = pf::TextStarts(kCalavera), quePrefieres = pf::TextStarts(kQuePrefieres),
+                                        ppt = pf::TextStarts(kPPT), morder = pf::TextStarts(kMorder),
+                                        randomSprite = pf::TextStarts(kRandomSprite), tranqui = pf::TextStarts(kTranqui);
+  static const ForfeitLists lists{yoNunca, calavera, quePrefieres, ppt, morder, randomSprite, tranqui};
   return lists;
 }
 
@@ -191,12 +261,12 @@ void Prendas::RandomItem(int position) {
       Put(position, señala, Color::verde,
           draw(1) == 1 ? "El grupo elige al más borracho y toma 3 tragos" : "El grupo elige al más careta y toma 3 tragos");
       break;
-    case Item::yoNunca: pick(yoNunca, Color::verde, kYoNunca, kYoNuncaOk); break;
-    case Item::calavera: pick(calavera, Color::noncolor, kCalavera, kCalaveraOk); break;
-    case Item::quePrefieres: pick(quePrefieres, Color::negro, kQuePrefieres, kQuePrefieresOk); break;
-    case Item::PPT: pick(PPT, Color::negro, kPPT, kPPTOk); break;
-    case Item::morder: pick(morder, Color::noncolor, kMorder, kMorderOk); break;
-    case Item::randomSprite: pick(RandomSprite, Color::noncolor, kRandomSprite, kRandomSpriteOk); break;
+    case Item::yoNunca: pick(yoNunca, Color::verde, Lists().yoNunca, kYoNuncaOk); break;
+    case Item::calavera: pick(calavera, Color::noncolor, Lists().calavera, kCalaveraOk); break;
+    case Item::quePrefieres: pick(quePrefieres, Color::negro, Lists().quePrefieres, kQuePrefieresOk); break;
+    case Item::PPT: pick(PPT, Color::negro, Lists().PPT, kPPTOk); break;
+    case Item::morder: pick(morder, Color::noncolor, Lists().morder, kMorderOk); break;
+    case Item::randomSprite: pick(RandomSprite, Color::noncolor, Lists().randomSprite, kRandomSpriteOk); break;
   }
   if (tranqui_ && (heavy || LeftOutInTranqui(kind))) PutMild(position);
 }
@@ -218,10 +288,10 @@ bool Prendas::LeftOutInTranqui(Item kind) {
 // the rest have shown. Its icon follows its words, its tint its opening.
 void Prendas::PutMild(int position) {
   if (mildDeck_.empty()) {
-    for (int i = 0; i < static_cast<int>(std::size(kTranqui)); ++i) mildDeck_.push_back(i);
+    for (int i = 0; i < static_cast<int>(std::size(kTranquiItems)); ++i) mildDeck_.push_back(i);
     for (int i = static_cast<int>(mildDeck_.size()) - 1; i > 0; --i) std::swap(mildDeck_[i], mildDeck_[mild_.Range(0, i + 1)]);
   }
-  const char* text = kTranqui[mildDeck_.back()];
+  const char* text = Lists().tranqui[mildDeck_.back()];
   mildDeck_.pop_back();
   const std::string_view t = text;
   const std::string& sprite =

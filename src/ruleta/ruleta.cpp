@@ -24,6 +24,7 @@ void ButtomComenzar::Update() {
 
 bool ButtomComenzar::Receive(std::string_view m, const pf::Arg&) {
   if (pf::Is(m, "ComenzarButton")) return ComenzarButton(), true;
+  if (pf::Is(m, "MiRuleta")) return MiRuleta(), true;
   if (pf::Is(m, "BackButton")) return BackButton(), true;
   return false;
 }
@@ -43,14 +44,54 @@ void Spinner::Spin() {
   app().device().Vibrate(50);
   multiplier = 1.0f;
   starspin = true;
-  reducer = app().random().Range(0.025f, 0.06f);
-  acelerator = app().random().Range(0.4f, 0.5f);
   max = 6.0f;
+  if (own) {
+    Aim();
+  } else {
+    reducer = app().random().Range(0.025f, 0.06f);
+    acelerator = app().random().Range(0.4f, 0.5f);
+  }
   round1 = false;
   isStoped = false;
   if (++amountPlayed == 8) {
     amountPlayed = 0;
     gameObject().SendMessage("AskInterstitial");
+  }
+}
+
+namespace {
+// Degrees a spin turns, step by step as FixedUpdate turns the wheel.
+float Travel(float acelerator, float reducer, float max) {
+  float s = 1, sum = 0;
+  bool slowing = false;
+  while (s > 0) {
+    sum += s;
+    if (s < max && !slowing) {
+      s += acelerator;
+    } else {
+      slowing = true;
+      s -= reducer;
+    }
+  }
+  return sum;
+}
+}  // namespace
+
+// A wheel of the group's own stops where a draw says: a slot, each with the
+// same odds, and a place in it a degree clear of its pegs (the pointer's tip
+// touches one slot only). The slowing down is worked out to end there, after
+// at least one whole turn, whatever the wheel's angle before the spin.
+void Spinner::Aim() {
+  pf::Random& rng = app().random();
+  acelerator = rng.Range(0.4f, 0.5f);
+  const float half = pegEvery / 2 - 1;
+  const float stop = rng.Range(0, own) * pegEvery + rng.Range(-half, half);
+  float travel = gameObject().localEuler().z - stop;
+  while (travel < 380) travel += 360;
+  float lo = 0.005f, hi = 1;  // the travel shrinks as the slowing grows
+  for (int i = 0; i < 40; ++i) {
+    reducer = (lo + hi) / 2;
+    (Travel(acelerator, reducer, max) > travel ? lo : hi) = reducer;
   }
 }
 
@@ -88,7 +129,7 @@ void Spinner::FixedUpdate() {
 }
 
 void Spinner::BackButton() {
-  app().LoadScene("Menu");
+  app().LoadScene(back);
   gameObject().SendMessage("CloseBanner");
 }
 
@@ -122,7 +163,7 @@ void EndCanvas::WritePrenda(const std::string& prendaText) {
   int index = -1;
   const char* end = prendaText.data() + prendaText.size();
   auto [rest, err] = std::from_chars(prendaText.data(), end, index);
-  Prendas* prendas = MainCamera ? MainCamera->Get<Prendas>() : nullptr;
+  Slots* prendas = slots ? slots : MainCamera ? MainCamera->Get<Prendas>() : nullptr;
   if (err != std::errc() || rest != end || !prendas || index < 0 ||
       index >= static_cast<int>(prendas->iString.size()) || index >= static_cast<int>(prendas->Items.size()))
     return;  // not a slot of this wheel: the panel stays as it is
@@ -192,7 +233,7 @@ void Turn::Update() {
     // Every slot the pointer touched in the stop's step has written its
     // forfeit by now: the last one is the result, counted once.
     bool everyone = false;
-    const int sips = SipsFor(prenda->text(), &everyone);
+    const int sips = counts ? SipsFor(prenda->text(), &everyone) : 0;
     std::vector<group::Drink> drinks;
     for (const group::Player& p : players_)
       if (sips > 0 && (everyone || p.name == drinker_)) drinks.push_back({p.name, sips});
@@ -210,7 +251,7 @@ void Turn::Result() {
   int& next = app().state<TurnShared>().next;
   const group::Player& p = players_[next % players_.size()];
   name->SetText(p.name);
-  name->SetStyle("prenda-jugador fit announce " + group::ColorStyle(p.color));
+  name->SetStyle(group::ColorStyle(p.color, "prenda-jugador fit announce "));
   drinker_ = p.name;
   next = static_cast<int>((next % players_.size() + 1) % players_.size());
 }
@@ -220,7 +261,7 @@ void Turn::Next() {
   if (tab) tab->Hide();
   const group::Player& p = players_[app().state<TurnShared>().next % players_.size()];
   label->SetText("Le toca a " + p.name);
-  label->SetStyle("turno fit announce " + group::ColorStyle(p.color));
+  label->SetStyle(group::ColorStyle(p.color, "turno fit announce "));
 }
 
 bool Turn::Receive(std::string_view m, const pf::Arg&) {

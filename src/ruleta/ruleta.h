@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "group/own.h"
 #include "group/players.h"
 #include "platform/app.h"
 
@@ -35,6 +36,7 @@ class ButtomComenzar : public pf::Component {
   void Start() override;
   void Update() override;
   void ComenzarButton() { app().LoadScene("Ruleta"); }
+  void MiRuleta() { app().LoadScene("Mi ruleta"); }
   void BackButton() { app().LoadScene("Menu"); }
   bool Receive(std::string_view m, const pf::Arg&) override;
 };
@@ -53,6 +55,10 @@ class Spinner : public pf::Component {
   // halfway between. The pointer clicks on each peg that passes it.
   float pegEvery = 360.0f / kSlots;
   float pegAt = pegEvery / 2;
+  // A wheel of the group's own: its number of slots (0 for the usual wheel),
+  // and the screen its back button opens.
+  int own = 0;
+  const char* back = "Menu";
 
   void Start() override;
   void Update() override;
@@ -65,23 +71,29 @@ class Spinner : public pf::Component {
   int stops() const { return stops_; }
 
  private:
+  void Aim();
   bool round1 = false;    // the slowing phase has begun
   bool starspin = false;  // a spin is in progress
   int amountPlayed = 0;   // spins since the screen opened, modulo 8
   int stops_ = 0;
 };
 
+// What the result panel reads of a wheel's slots: the object with each
+// slot's icon and tint, and each slot's text.
+struct Slots {
+  std::vector<pf::Object*> Items;    // by index
+  std::vector<std::string> iString;  // the text of each slot
+};
+
 // Fills the eight slots with forfeits: an icon, its tint and a text. In
 // Tranqui a mild forfeit takes the place of every heavy one.
-class Prendas : public pf::Component {
+class Prendas : public pf::Component, public Slots {
  public:
   std::string shots, boca, tragos2, tragos4, tragos6, tragos8, tragos10, tragos20, beso, ropa, fuerza, barquito,
       hielo, señala, yoNunca, calavera, quePrefieres, PPT, morder, nariz, vuelta, RandomSprite;
   // The icons of the Tranqui level's mild forfeits: acting, nice words, a sip, a challenge.
   std::string actuar, piropo, sorbo, reto;
   pf::Color32 negro, verde, rojo, noncolor;
-  std::vector<pf::Object*> Items;    // slot objects, by index
-  std::vector<std::string> iString;  // forfeit text of each slot
 
   void Start() override;
   void RandomItem(int position);
@@ -131,6 +143,7 @@ class Turn : public pf::Component {
   pf::Object *card = nullptr, *heading = nullptr, *item = nullptr, *name = nullptr, *prenda = nullptr,
              *button = nullptr;
   group::Tab* tab = nullptr;  // on the card; its water card takes the heading's and icon's place
+  bool counts = true;  // false on a wheel of the group's: what its texts say is for the group to decide
 
   void Start() override;
   // Counts the result once the pointer's reports of the stop are all in.
@@ -159,6 +172,7 @@ class EndCanvas : public pf::Component {
   Spinner* _spinner = nullptr;
   pf::Object* prenda = nullptr;      // the text
   pf::Object* MainCamera = nullptr;  // carries Prendas
+  Slots* slots = nullptr;            // the wheel's slots
   pf::Object* item = nullptr;        // the icon
   pf::Object* turn = nullptr;        // carries Turn
 
@@ -171,6 +185,73 @@ class EndCanvas : public pf::Component {
   int itemSelected = 0;
   int named_ = 0;  // the last stop a player was named for
 };
+
+// ---- Mi ruleta: the group's own wheels ------------------------------------
+
+// Class-wide: what the list of wheels hands to the screens it opens.
+struct MineShared {
+  int wheel = -1;       // the wheel to spin
+  int editing = -1;     // the wheel the editor opens; -1 for a new one
+  std::string saved;    // a wheel just saved, for the list to say so
+  bool notKept = false; // and the store did not keep it
+};
+
+// Where a slot's text is written on a wheel of `slots`: a box along the
+// radius, reading outward from the hub, from `inner` to the rim; false when
+// the text does not fit (the slot shows an icon instead).
+struct SlotText {
+  float inner, length, height;
+};
+bool FitOnSlot(std::string_view text, int slots, SlotText& box);
+
+// A wheel of the group's own on the camera: its slots keep their texts.
+class OwnSlots : public pf::Component, public Slots {
+ public:
+  bool Receive(std::string_view m, const pf::Arg&) override { return m == "RandomItem"; }
+};
+
+// "Mi ruleta": the group's wheels, each to spin, edit, share or delete.
+class MisRuletas : public group::OwnScreen {
+ public:
+  MisRuletas() : OwnScreen(group::Kind::Wheel) {}
+  struct Row {
+    pf::Object *row = nullptr, *name = nullptr;
+  };
+  Row rows[10];
+  pf::Object *count = nullptr, *empty = nullptr, *question = nullptr;
+
+  void Start() override;
+  void Update() override;
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+
+ private:
+  void Show();
+};
+
+// The editor of one wheel: its name and its texts, kept when "Guardar"
+// finds them whole.
+class EditorRuleta : public group::OwnScreen {
+ public:
+  EditorRuleta() : OwnScreen(group::Kind::Wheel) {}
+  struct Row {
+    pf::Object *row = nullptr, *text = nullptr, *out = nullptr;
+  };
+  Row rows[24];
+  pf::Object *title = nullptr, *name = nullptr, *field = nullptr, *count = nullptr;
+
+  void Start() override;
+  void Update() override;
+  bool Receive(std::string_view m, const pf::Arg& arg) override;
+
+ private:
+  void Show();
+  void Agregar();
+  void Guardar();
+  group::List draft_;
+  int editing_ = -1;
+};
+
+void RegisterMine(pf::SceneTable& table);
 
 // The texts of the kinds that pick from a list, in content order, and the
 // mild forfeits that take the heavy ones' place in Tranqui.

@@ -4,7 +4,10 @@
 #include "ads/ads.h"
 #include "shell/config.h"
 #include "yonunca/lists.h"
+#include "yonunca/yonunca.h"
 #include "group/level.h"
+#include "group/link.h"
+#include "group/own.h"
 #include "group/night.h"
 #include "group/players.h"
 
@@ -13,6 +16,8 @@ using namespace pf::ui;
 using pf::Object;
 
 namespace shell {
+
+constexpr const char* kLinkTitle = "Te mandaron un link";
 
 // ---- Splash screen --------------------------------------------------------
 
@@ -59,7 +64,59 @@ void SelectGame::Start() {
 }
 
 void SelectGame::Update() {
-  if (app().input().GetKeyDown(Escape)) BackButton();
+  const bool escape = app().input().GetKeyDown(Escape);
+  if (linkDialog && linkDialog->activeSelf()) {
+    if (escape) CerrarLink();
+    return;
+  }
+  if (escape) return BackButton();
+  // A link the game was opened with: asked about once the menu has been
+  // clear of its other pop-ups for a frame (the page settles the one closed).
+  const bool clear = !AvisoEdad->activeSelf() && !RateUsPopUp->activeSelf(), settled = clear_ && clear;
+  clear_ = clear;
+  group::Incoming& in = app().state<group::Incoming>();
+  if (!linkDialog || !in.waiting || !settled) return;
+  in.waiting = false;
+  const bool ok = in.link.broken == group::Broken::None;
+  ShowLink(ok ? kLinkTitle : "No se pudo abrir el link", ok ? group::Describe(in.link.kind, in.link.list) : in.link.why, ok);
+}
+
+void SelectGame::ShowLink(const char* title, const std::string& text, bool ask) {
+  (ask ? linkAskText : linkTellText)->SetText(text);
+  linkTitle->SetText(title);
+  linkAsk->SetActive(ask);
+  linkTell->SetActive(!ask);
+  linkDialog->SetActive(true);
+}
+
+// Nothing is kept before this: a deck or a wheel joins the others (a name
+// taken gets "(2)"), statements join the players' own.
+void SelectGame::GuardarLink() {
+  group::Decoded& d = app().state<group::Incoming>().link;
+  std::string line;
+  if (d.kind == group::Kind::Statements) {
+    line = yonunca::AddReceived(app(), d.list.items);
+  } else {
+    const bool deck = d.kind == group::Kind::Deck;
+    group::Saved saved = group::Saved::Kept;
+    group::Shelf& shelf = group::LoadLists(app(), d.kind);
+    if (group::SaveReceived(app(), d.kind, d.list, &saved) != group::Problem::None) {
+      line = deck ? "Ya tenés 20 mazos: borrá uno para guardar este." : "Ya tenés 10 ruletas: borrá una para guardar esta.";
+    } else {
+      line = group::Fill(deck ? "@ ya está en tus mazos." : "@ ya está en tus ruletas.", shelf.lists.back().name);
+      if (saved == group::Saved::OnlyThisRun) {
+        line += " Queda solo mientras juegues: el celu no deja guardar.";
+        shelf.told = true;
+      }
+    }
+  }
+  d = {};
+  ShowLink(kLinkTitle, line, false);
+}
+
+void SelectGame::CerrarLink() {
+  app().state<group::Incoming>().link = {};
+  linkDialog->SetActive(false);
 }
 
 void SelectGame::BackButton() {
@@ -111,19 +168,24 @@ void SelectGame::RateUsLater() {
 }
 
 bool SelectGame::Receive(std::string_view m, const pf::Arg&) {
-  if (pf::Is(m, "StartYoNunca")) return StartYoNunca(), true;
-  if (pf::Is(m, "StartPapaBum")) return StartPapaBum(), true;
-  if (pf::Is(m, "StartConcentrados")) return StartConcentrados(), true;
-  if (pf::Is(m, "StartRuleta")) return StartRuleta(), true;
-  if (pf::Is(m, "StartQueSoy")) return StartQueSoy(), true;
-  if (pf::Is(m, "Jugadores")) return Jugadores(), true;
-  if (pf::Is(m, "Noche")) return StartGame("La noche"), true;
-  if (pf::Is(m, "CambiarNivel")) return CambiarNivel(), true;
-  if (pf::Is(m, "AceptarEdad")) return AceptarEdad(), true;
-  if (pf::Is(m, "Instagram")) return Instagram(), true;
-  if (pf::Is(m, "RateUs")) return RateUs(), true;
-  if (pf::Is(m, "RateUsLater")) return RateUsLater(), true;
-  if (pf::Is(m, "BackButton")) return BackButton(), true;
+  // The games' buttons, in the order of the messages below, and the night's.
+  constexpr const char* kScenes[] = {"Yo nunca intro", "La papa", "Concentrados intro", "Ruleta intro", "Que soy intro",
+                                     nullptr, "La noche"};
+  const int what = group::Which(m, {"StartYoNunca", "StartPapaBum", "StartConcentrados", "StartRuleta", "StartQueSoy",
+                           "Jugadores", "Noche", "CambiarNivel", "AceptarEdad", "Instagram", "RateUs", "RateUsLater",
+                           "GuardarLink", "CerrarLink", "BackButton"});
+  if (what >= 0 && what <= 6 && kScenes[what]) return StartGame(kScenes[what]), true;
+  switch (what) {
+    case 5: return Jugadores(), true;
+    case 7: return CambiarNivel(), true;
+    case 8: return AceptarEdad(), true;
+    case 9: return Instagram(), true;
+    case 10: return RateUs(), true;
+    case 11: return RateUsLater(), true;
+    case 12: return GuardarLink(), true;
+    case 13: return CerrarLink(), true;
+    case 14: return BackButton(), true;
+  }
   return false;
 }
 
@@ -235,6 +297,20 @@ void BuildMenu(pf::Scene& s) {
         "card-body care");
   Button(s, "AceptarEdad", &notice, {24, 240, 264, 56}, "Tengo 18 o más", &root, "AceptarEdad", "btn primary");
   Button(s, "SalirEdad", &notice, {24, 308, 264, 56}, "Salir", &root, "BackButton", "btn ghost");
+
+  Object& link = Panel(s, "Link", &root, {0, 0, 360, 720}, "overlay dialog");
+  link.SetActive(false);
+  menu.linkDialog = &link;
+  Object& ask = Panel(s, "Pregunta", &link, {24, 196, 312, 328}, "card");
+  menu.linkAsk = &ask;
+  menu.linkAskText = &Label(s, "Texto", &ask, {16, 70, 280, 106}, "", 50, "card-body announce");
+  Button(s, "Guardar", &ask, {24, 188, 264, 56}, "Guardar", &root, "GuardarLink", "btn primary");
+  Button(s, "NoGracias", &ask, {24, 256, 264, 56}, "No, gracias", &root, "CerrarLink", "btn ghost");
+  Object& tell = Panel(s, "Respuesta", &link, {24, 196, 312, 260}, "card");
+  menu.linkTell = &tell;
+  menu.linkTellText = &Label(s, "Texto", &tell, {16, 70, 280, 106}, "", 50, "card-body announce");
+  Button(s, "Entendido", &tell, {24, 188, 264, 56}, "Entendido", &root, "CerrarLink", "btn primary");
+  menu.linkTitle = &Label(s, "Titulo", &link, {40, 214, 280, 48}, "", 64, "card-title fit");
 }
 
 void Register(pf::SceneTable& table) {

@@ -23,6 +23,11 @@ class SelectGame : public pf::Component {
   pf::Object* playersButton = nullptr;  // "Jugadores", with how many are in the list
   pf::Object* levelButton = nullptr;    // the night's level: Picante or Tranqui
   pf::Object* AvisoEdad = nullptr;      // a game for adults: shown until a player says they are
+  // A link the game was opened with: what it holds and "Guardar" / "No, gracias",
+  // or why it was refused, or how saving went, with "Entendido".
+  pf::Object* linkDialog = nullptr;
+  pf::Object* linkTitle = nullptr;  // over its two cards
+  pf::Object *linkAsk = nullptr, *linkAskText = nullptr, *linkTell = nullptr, *linkTellText = nullptr;
   std::string storeURL;
   std::string socialURL;
 
@@ -40,11 +45,15 @@ class SelectGame : public pf::Component {
   void Instagram();
   void RateUs();
   void RateUsLater();
+  void GuardarLink();
+  void CerrarLink();
   bool Receive(std::string_view m, const pf::Arg&) override;
 
  private:
   void StartGame(const char* scene);
   void ShowLevel();
+  void ShowLink(const char* title, const std::string& text, bool ask);
+  bool clear_ = false;  // no other pop-up was up at the last frame
 };
 
 // The menu's sound switch: a toggle button that shows whether the game may

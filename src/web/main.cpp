@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "group/link.h"
 #include "platform/app.h"
 #include "platform/page_settings.h"
 #include "platform/settings.h"
@@ -15,43 +16,21 @@
 
 // ---- The page's side ------------------------------------------------------
 
-// Stored texts cross between JavaScript and C++ as UTF-16 code units with
-// their count, copied as they are: a NUL and a lone surrogate half stay
-// inside the text. The core converts them (platform/text.h).
-// *size: the number of code units, -1 for a missing key, -2 when the store
-// could not be read. The units are in memory from malloc, or 0.
-EM_JS(char16_t*, qp_js_storage_get, (const char* key, int* size), {
-  var v;
-  try {
-    v = window.localStorage.getItem(UTF8ToString(key));
-  } catch (e) {
-    HEAP32[size >> 2] = -2;
-    return 0;
-  }
-  if (v === null) {
-    HEAP32[size >> 2] = -1;
-    return 0;
-  }
-  var p = _malloc(v.length * 2 + 2);
-  var at = p >> 1;
-  for (var i = 0; i < v.length; i++) HEAPU16[at + i] = v.charCodeAt(i);
-  HEAP32[size >> 2] = v.length;
-  return p;
-});
-
-EM_JS(int, qp_js_storage_set, (const char* key, const char16_t* units, int size), {
-  var s = "", at = units >> 1;
-  for (var i = 0; i < size; i += 8192)
-    s += String.fromCharCode.apply(null, HEAPU16.subarray(at + i, at + Math.min(size, i + 8192)));
-  try {
-    window.localStorage.setItem(UTF8ToString(key), s);
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-
-EM_JS(void, qp_js_error, (const char* what), { console.error("quepinta: " + UTF8ToString(what)); });
+// The page's functions, imported from "env" under these names (web/app.js
+// provides them). Stored texts cross between JavaScript and C++ as UTF-16
+// code units with their count, copied as they are: a NUL and a lone
+// surrogate half stay inside the text. The core converts them
+// (platform/text.h).
+#define QP_IMPORT(name) __attribute__((import_module("env"), import_name(name)))
+extern "C" {
+// A stored text: *size is the number of code units, -1 for a missing key, -2
+// when the store could not be read. The units are in memory from malloc, or 0.
+QP_IMPORT("storage_get") char16_t* qp_js_storage_get(const char* key, int* size);
+// Stores the text; 0 when the browser refuses it.
+QP_IMPORT("storage_set") int qp_js_storage_set(const char* key, const char16_t* units, int size);
+// Reports an error on the console.
+QP_IMPORT("error") void qp_js_error(const char* what);
+}
 
 namespace pf {
 void Fail(const std::string& what) { qp_js_error(what.c_str()); }
@@ -195,6 +174,14 @@ EMSCRIPTEN_KEEPALIVE void qp_blur() { host->app->input().Clear(); }
 
 // The phone's prefers-reduced-motion, at the start and whenever it changes.
 EMSCRIPTEN_KEEPALIVE void qp_reduced_motion(int on) { host->app->SetReducedMotion(on != 0); }
+
+// The link the page was opened with: its inflated bytes, or -size a
+// group::Unopened when the page could not open it.
+EMSCRIPTEN_KEEPALIVE const char* qp_link(const char* bytes, int size) {
+  if (size < 0) group::Refuse(*host->app, static_cast<group::Unopened>(-size));
+  else group::Receive(*host->app, std::string_view(bytes, static_cast<size_t>(size)));
+  return host->Render();
+}
 
 // Opens the scratch copy's next screen and returns its first frame (the page
 // readies the fonts it uses); empty once every screen has been opened (the

@@ -2,23 +2,16 @@
 
 #include <iterator>
 
+#include "platform/texts.h"
+#include "yonunca/items.h"
+
 namespace yonunca {
 
 namespace {
-// Tables of literals, unlike the other lists (platform/texts.h): most statements
-// are the end of a Ruleta "Yo nunca …" forfeit, and the linker keeps each inside it.
-const char* const kBarderos[] = {
-#include "content/yonunca/barderos.inc"
-};
-const char* const kSexuales[] = {
-#include "content/yonunca/sexuales.inc"
-};
-const char* const kAlcoholicos[] = {
-#include "content/yonunca/alcoholicos.inc"
-};
-const char* const kTranquilos[] = {
-#include "content/yonunca/tranquilos.inc"
-};
+constexpr auto kBarderos = pf::JoinTexts<items::kBarderos>();
+constexpr auto kSexuales = pf::JoinTexts<items::kSexuales>();
+constexpr auto kAlcoholicos = pf::JoinTexts<items::kAlcoholicos>();
+constexpr auto kTranquilos = pf::JoinTexts<items::kTranquilos>();
 // Beside each list, which of its statements the Tranqui level deals (1) and
 // which it leaves out (0), entry by entry.
 constexpr bool kBarderosTranqui[] = {
@@ -33,30 +26,26 @@ constexpr bool kAlcoholicosTranqui[] = {
 constexpr bool kTranquilosTranqui[] = {
 #include "content/yonunca/tranquilos.tranqui.inc"
 };
-static_assert(std::size(kBarderosTranqui) == std::size(kBarderos), "one mark per Barderos statement");
-static_assert(std::size(kSexualesTranqui) == std::size(kSexuales), "one mark per Sexuales statement");
-static_assert(std::size(kAlcoholicosTranqui) == std::size(kAlcoholicos), "one mark per Alcoholicos statement");
-static_assert(std::size(kTranquilosTranqui) == std::size(kTranquilos), "one mark per Tranquilos statement");
-template <size_t N>
-std::vector<std::string> List(const char* const (&items)[N]) {
-  return std::vector<std::string>(items, items + N);
-}
+static_assert(std::size(kBarderosTranqui) == std::size(items::kBarderos), "one mark per Barderos statement");
+static_assert(std::size(kSexualesTranqui) == std::size(items::kSexuales), "one mark per Sexuales statement");
+static_assert(std::size(kAlcoholicosTranqui) == std::size(items::kAlcoholicos), "one mark per Alcoholicos statement");
+static_assert(std::size(kTranquilosTranqui) == std::size(items::kTranquilos), "one mark per Tranquilos statement");
 }  // namespace
 
 const std::vector<std::string>& BarderosContent() {
-  static const auto list = List(kBarderos);
+  static const auto list = pf::TextList(kBarderos);
   return list;
 }
 const std::vector<std::string>& SexualesContent() {
-  static const auto list = List(kSexuales);
+  static const auto list = pf::TextList(kSexuales);
   return list;
 }
 const std::vector<std::string>& AlcoholicosContent() {
-  static const auto list = List(kAlcoholicos);
+  static const auto list = pf::TextList(kAlcoholicos);
   return list;
 }
 const std::vector<std::string>& TranquilosContent() {
-  static const auto list = List(kTranquilos);
+  static const auto list = pf::TextList(kTranquilos);
   return list;
 }
 

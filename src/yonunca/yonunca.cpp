@@ -2,6 +2,8 @@
 
 #include "ads/ads.h"
 #include "group/level.h"
+#include "group/link.h"
+#include "group/own.h"
 #include "platform/ui.h"
 
 using pf::Object;
@@ -206,8 +208,34 @@ void CreateYN::BShowList() {
   app().device().Vibrate(25);
 }
 
+void CreateYN::BCompartir() {
+  const std::vector<std::string> shared = group::Shareable(app().state<YNShared>().Personalizados);
+  if (shared.empty()) return Tell("Todavía no tenés frases para compartir: agregá alguna.", true);
+  group::ShareList(app(), group::Kind::Statements, {"", shared});
+}
+
+std::string AddReceived(pf::App& app, const std::vector<std::string>& statements) {
+  auto& own = app.state<YNShared>().Personalizados;
+  const size_t had = own.size();
+  for (const std::string& s : statements)
+    if (group::CheckItem(group::Kind::Statements, own, s) != group::Problem::Repeated) own.push_back(s);
+  const size_t added = own.size() - had;
+  if (!added) return "Ya tenías todas estas frases.";
+  auto& store = app.settings();
+  const std::string before = store.GetString(kCustomKey);
+  if (!store.SetString(kCustomKey, JoinCustom(own))) {  // as in BAdd: nothing changed, nothing written over
+    own.resize(had);
+    store.SetString(kCustomKey, before);
+    return store.Readable(kCustomKey)
+               ? "No se pudieron guardar: el celu no tiene lugar. Probá de nuevo más tarde."
+               : "No se pudo guardar: el celu no deja leer tus frases guardadas, así que no las pisamos.";
+  }
+  return "¡Listo! Sumaste " + std::to_string(added) + (added == 1 ? " frase" : " frases") + " a Mis frases.";
+}
+
 bool CreateYN::Receive(std::string_view m, const pf::Arg& arg) {
   if (pf::Is(m, "BAdd")) return BAdd(), true;
+  if (pf::Is(m, "BCompartir")) return BCompartir(), true;
   if (pf::Is(m, "BDelete")) return BDelete(), true;
   if (pf::Is(m, "BShowList")) return BShowList(), true;
   if (pf::Is(m, "BackButton")) return BackButton(), true;
@@ -301,7 +329,7 @@ void BuildIntro(pf::Scene& s) {
     Object& icon = Sprite(s, "Icono", &b, {12, 11, 48, 48}, c.icon, "icon");
     Object& tick = Sprite(s, (std::string("Tick") + c.name).c_str(), &b, {248, 15, 40, 40}, "emoji:✅", "tick");
     select.ticks.push_back(&tick);
-    if (std::string_view(c.name) == "Sexuales") {
+    if (&c == &cats[1]) {  // Sexuales
       select.sexuales = &b;
       select.sexualesIcon = &icon;
     }
@@ -335,14 +363,8 @@ void BuildEditor(pf::Scene& s) {
   Label(s, "Bajada", &root, {20, 96, 320, 60}, "Escribí tus propios Yo nunca. Se guardan en este celu.", 46,
         "subtitle");
   Label(s, "Prefijo", &root, {28, 170, 304, 34}, "Yo nunca…", 60, "lead small");
-  Object& input = s.Create("inputfield", &root);
-  Place(input, {28, 208, 304, 60});
-  input.SetKind(pf::Kind::Input);
-  input.SetFontSize(54);
-  input.SetStyle("field");
-  input.SetMaxLength(120);
-  input.SetPlaceholder("Ej: Me dormí en un velorio");
-  input.SetLabel("Tu frase");
+  Object& input =
+      group::Field(s, root, "inputfield", {28, 208, 304, 60}, 120, "Ej: Me dormí en un velorio", "Tu frase");
   input.SetOnChange(&root, "OnTyped");
   input.SetOnClick(&root, "BAdd");  // Enter adds
   editor.inputfield = &input;
@@ -352,6 +374,7 @@ void BuildEditor(pf::Scene& s) {
   Button(s, "BAdd", &root, {28, 340, 304, 64}, "Agregar", &root, "BAdd", "btn primary big");
   Button(s, "BDelete", &root, {28, 416, 146, 56}, "Borrar texto", &root, "BDelete", "btn ghost");
   Button(s, "BShowList", &root, {186, 416, 146, 56}, "Ver lista", &root, "BShowList", "btn ghost");
+  Button(s, "BCompartir", &root, {28, 484, 304, 56}, "Compartir", &root, "BCompartir", "btn ghost");
   Button(s, "BackButton", &root, {90, 590, 180, 56}, "Volver", &root, "BackButton", "btn ghost");
 }
 

@@ -67,6 +67,7 @@ class CreateYN : public pf::Component {
   void BAdd();
   void BDelete();
   void BShowList();
+  void BCompartir();  // the statements as a link, those that can travel
   void BackButton() { app().LoadScene("Yo nunca intro"); }
   void OnTyped(const std::string& typed);
   bool Receive(std::string_view m, const pf::Arg& arg) override;
@@ -99,6 +100,10 @@ class DeleteButton : public pf::Component {
 };
 
 void Register(pf::SceneTable& table);
+
+// Statements from a link, added after the players' own and kept, those they
+// have already (case and accents aside) left out; the line that says how it went.
+std::string AddReceived(pf::App& app, const std::vector<std::string>& statements);
 
 // The built-in lists, in content order.
 const std::vector<std::string>& BarderosContent();

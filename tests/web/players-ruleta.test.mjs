@@ -44,7 +44,7 @@ test('Ruleta names whose turn it is: above the wheel, then on the result, and on
     await run(page, 200);
     // Heard: the name, then the forfeit (then La noche's water card, for a
     // player the night's forfeits took past eight sips).
-    const heard = (await page.locator('[role="status"]').textContent()).split('\n');
+    const heard = (await page.locator('.visually-hidden[role="status"]').textContent()).split('\n');
     assert.deepEqual(heard.slice(0, 2), [who, forfeit], 'heard: the name, then the forfeit');
     assert.ok(heard.length === 2 || (heard.length === 3 && heard[2].endsWith(', ¿un vaso de agua?')), heard.join(' | '));
     colours.add(name.colour);

@@ -13,8 +13,7 @@ let todo = [], waiting = 0, on = false, since = 0;
 function make(key) {
   const [, clip, frame] = key.split(':');
   parser.innerHTML = art.explosionFrame(+clip, +frame); // our own drawings
-  const svg = parser.firstElementChild;
-  svg.remove();
+  const svg = parser.firstElementChild; // it leaves the parser when shown or when the next is parsed
   svg.setAttribute('aria-hidden', 'true'); // the clip's object names it
   ready.set(key, svg);
   return svg;

@@ -19,6 +19,8 @@
 // the phone is held as the screen is turned (upright on a computer), so that
 // it reads the right way.
 
+import { screenAngle as angle, stage } from '../draw.js';
+
 const GUESSED = -1, PASSED = 1, UPRIGHT = 0;
 const ARROWS = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
 
@@ -53,12 +55,8 @@ export function install(host) {
     if (playing()) send();
   }
 
-  // Which edge is down, from the page's own rotation (90: turned to the
-  // left). As the page draws it: a computer's screen is upright.
-  function angle() {
-    if (!matchMedia('(pointer: coarse)').matches) return 0;
-    return ((screen.orientation?.angle ?? window.orientation ?? 0) % 360 + 360) % 360;
-  }
+  // Which edge is down, from the page's own rotation (`angle`, as draw.js
+  // turns the stage).
   const sideFromScreen = () => (angle() === 90 ? -1 : 1);
   // The browser turned the screen: the phone is on its side, that edge down.
   function turned() {
@@ -120,7 +118,6 @@ export function install(host) {
     const [cx, cy] = center(panel), [tx, ty] = center(top);
     return (x - cx) * (tx - cx) + (y - cy) * (ty - cy) > 0 ? GUESSED : PASSED;
   }
-  const stage = document.getElementById('stage');
   stage.addEventListener('pointerdown', (e) => {
     if (!playing() || sensor || e.target.closest('button')) return;
     const zone = zoneAt(e.clientX, e.clientY);

@@ -22,7 +22,7 @@ const VIDEO = { facingMode: 'user', width: { ideal: 640 }, height: { ideal: 480 
 
 // Caption cues [from, to, text, mark] from the game's timings: each word
 // from when it was shown, then with ✔ or ✘ from its answer to the next word.
-export function cues(timings) {
+function cues(timings) {
   const [length, ...rows] = timings.split('\n').filter((l) => l);
   const words = rows.map((r) => r.split('\t'));
   const out = [];
@@ -38,9 +38,8 @@ export function cues(timings) {
 
 // The saved video's name, by the phone's own clock: que-soy-YYYY-MM-DD-HH-MM.
 function fileName(when, type) {
-  const two = (n) => String(n).padStart(2, '0');
-  return `que-soy-${when.getFullYear()}-${two(when.getMonth() + 1)}-${two(when.getDate())}-` +
-    `${two(when.getHours())}-${two(when.getMinutes())}` + (type.includes('mp4') ? '.mp4' : '.webm');
+  const parts = [when.getFullYear(), when.getMonth() + 1, when.getDate(), when.getHours(), when.getMinutes()];
+  return 'que-soy-' + parts.map((n) => String(n).padStart(2, '0')).join('-') + (type.includes('mp4') ? '.mp4' : '.webm');
 }
 
 export function install(host) {
