@@ -104,8 +104,6 @@ void OwnScreen::TellIfNotKept(pf::Object* where, bool kept, bool unread) {
   Tell(where, true, s.locked ? l.unreadable : l.notKept);
 }
 
-void OwnScreen::Go(const char* scene) { app().LoadScene(scene); }
-
 void OwnScreen::Share(int list, const char* tooLong) {
   if (!Has(list)) return;
   const List& l = Lists().lists[list];

@@ -57,7 +57,6 @@ class OwnScreen : public pf::Component {
   // Once a run, that the lists are not kept (a store that refuses, or lists
   // that could not be read); `unread` says only the latter, when it is so.
   void TellIfNotKept(pf::Object* where, bool kept, bool unread = false);
-  void Go(const char* scene);  // opens that screen
   // The list's link sent, and the notice saying so; `tooLong` when it does
   // not fit in one.
   void Share(int list, const char* tooLong);

@@ -77,7 +77,7 @@ void QSDecks::ShowDecks() {
 void QSDecks::Jugar(int deck) {
   if (!Has(deck)) return;
   app().state<QSShared>().deck = deck;
-  Go("Que soy");
+  app().LoadScene("Que soy");
 }
 
 void QSDecks::Editar(int deck) {

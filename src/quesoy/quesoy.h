@@ -341,7 +341,7 @@ class QSDecks : public group::OwnScreen {
   void Sacar(int row);  // the editor's row: the newest word first
   void Guardar();
   void Cancelar();  // the editor's way back: the draft is let go
-  void BackButton() { Go("Que soy intro"); }
+  void BackButton() { app().LoadScene("Que soy intro"); }
   bool Receive(std::string_view m, const pf::Arg& arg) override;
   int editing() const { return editing_; }
   const std::vector<std::string>& draft() const { return draft_; }

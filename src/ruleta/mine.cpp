@@ -106,7 +106,7 @@ void MisRuletas::Start() {
 void MisRuletas::Update() {
   if (!app().input().GetKeyDown(Escape)) return;
   if (confirm->activeSelf()) confirm->SetActive(false);
-  else Go("Ruleta intro");
+  else app().LoadScene("Ruleta intro");
 }
 
 void MisRuletas::Show() {
@@ -131,9 +131,9 @@ bool MisRuletas::Receive(std::string_view m, const pf::Arg& arg) {
     case 0:
       if (lists.size() >= 10) return Tell(notice, true, "Ya hay 10 ruletas, el máximo. Borrá una para armar otra."), true;
       shared.editing = -1;
-      Go("Editar ruleta");
+      app().LoadScene("Editar ruleta");
       break;
-    case 1: Go("Ruleta intro"); break;
+    case 1: app().LoadScene("Ruleta intro"); break;
     case 2: confirm->SetActive(false); break;
     case 3:
       confirm->SetActive(false);
@@ -141,11 +141,11 @@ bool MisRuletas::Receive(std::string_view m, const pf::Arg& arg) {
       break;
     case 4:
       shared.wheel = *i;
-      Go("Ruleta propia");
+      app().LoadScene("Ruleta propia");
       break;
     case 5:
       shared.editing = *i;
-      Go("Editar ruleta");
+      app().LoadScene("Editar ruleta");
       break;
     case 6: Share(*i, "@ no entra en un link: acortá algunas prendas."); break;
     case 7: Ask(*i, question, "¿Borrar @?"); break;
@@ -169,7 +169,7 @@ void EditorRuleta::Start() {
 }
 
 void EditorRuleta::Update() {
-  if (app().input().GetKeyDown(Escape)) Go("Mi ruleta");
+  if (app().input().GetKeyDown(Escape)) app().LoadScene("Mi ruleta");
 }
 
 void EditorRuleta::Show() {
@@ -203,7 +203,7 @@ void EditorRuleta::Guardar() {
   MineShared& m = app().state<MineShared>();
   m.saved = std::move(clean);
   m.notKept = saved != group::Saved::Kept;
-  Go("Mi ruleta");
+  app().LoadScene("Mi ruleta");
 }
 
 bool EditorRuleta::Receive(std::string_view m, const pf::Arg& arg) {
@@ -211,7 +211,7 @@ bool EditorRuleta::Receive(std::string_view m, const pf::Arg& arg) {
   switch (group::Which(m, {"Agregar", "Guardar", "BackButton", "Sacar"})) {
     case 0: return Agregar(), true;
     case 1: return Guardar(), true;
-    case 2: return Go("Mi ruleta"), true;
+    case 2: return app().LoadScene("Mi ruleta"), true;
     case 3:
       if (!i || *i < 0 || *i >= static_cast<int>(draft_.items.size())) return false;
       draft_.items.erase(draft_.items.begin() + *i);
